@@ -1,0 +1,106 @@
+// Forms: top-level windows built from their design state in the constructor.
+// Each form class has one default instance, reached through Instance<F>:
+// show() loads it when it is not loaded (Load runs inside the show, before the
+// window is displayed), hide() keeps it, unload() throws it away at once.
+#pragma once
+
+#include "timer.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace forms {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind {
+        Titled,      // title bar with the close box only; a taskbar button
+        Borderless,  // no decorations and no taskbar button
+    };
+    Form(Kind kind, const QString& caption);
+
+    Kind kind() const { return kind_; }
+    // Displays the window maximized, over the whole screen where no window
+    // manager maximizes it.
+    void display();
+    // No tick and no click of the form is handled from now on.
+    void freeze();
+    bool isUnloaded() const { return unloaded_; }
+
+protected:
+    // The design's timers: created with the form, stopped with it.
+    Timer* addTimer();
+
+    virtual void Load() {}
+    // A close request from the system (close box, window manager shortcut).
+    virtual void closeRequested() {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    template <class F> friend class Instance;
+    void markUnloaded();
+    void skipTaskbar();
+
+    Kind kind_;
+    std::vector<Timer*> timers_;
+    bool unloaded_ = false;
+};
+
+namespace detail {
+void registerInstance(std::function<void()> unloader);
+}
+
+template <class F>
+class Instance {
+public:
+    static F* get() { return form_; }
+    static bool isLoaded() { return form_ != nullptr; }
+
+    static F& show()
+    {
+        if (!form_) {
+            form_ = new F;
+            static const bool registered = (detail::registerInstance([] { unload(); }), true);
+            (void)registered;
+            form_->Load();
+        }
+        F* f = form_;
+        f->display();
+        return *f;
+    }
+    static void hide()
+    {
+        if (form_)
+            form_->hide();
+    }
+    // Safe from inside a handler of the form's own controls: the handler runs
+    // on to its end, and nothing of the form is handled afterwards.
+    static void unload()
+    {
+        if (F* f = form_) {
+            form_ = nullptr;
+            f->markUnloaded();
+        }
+    }
+
+private:
+    static inline F* form_ = nullptr;
+};
+
+// Freezes every form: used before the program ends on a run-time error.
+void freezeAllForms();
+// Unloads every loaded form.
+void unloadAllForms();
+
+// Ends the program at once: every window goes, and the event loop stops.
+void end();
+// Tests replace what end() does; an empty function restores the default.
+void setEndHandler(std::function<void()> handler);
+
+} // namespace forms

@@ -1,0 +1,238 @@
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/twips.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sends a real click to the window at a point given in twips, with hit testing.
+void clickAt(QWidget* window, int xTwips, int yTwips)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, forms::twipsPoint(xTwips, yTwips));
+    QApplication::processEvents();
+}
+
+struct Probe {
+    int loads = 0;
+    int clicks = 0;
+    int ticks = 0;
+    int afterUnload = 0;
+};
+Probe g_probe;
+
+class TestForm : public forms::Form {
+public:
+    TestForm() : forms::Form(Kind::Borderless, QStringLiteral("Test"))
+    {
+        button = new forms::Label(this, 1500, 1500, 1500, 750);
+        covered = new forms::Label(this, 1500, 1500, 1500, 750);  // behind button
+        picture = new forms::Label(this, 1200, 1200, 2100, 1350);
+        picture->setBackColour(Qt::green);
+        shape = new forms::Shape(this, forms::Shape::Kind::Oval, 6000, 6000, 1500, 1500, Qt::blue);
+        shapeBehind = new forms::Label(this, 6000, 6000, 1500, 1500);
+        frame = new forms::Frame(this, 9000, 1500, 1500, 1500);
+        inFrame = new forms::Label(frame, 750, 750, 3000, 3000);  // runs past the frame's edge
+        forms::stackFrontToBack({button, covered, picture, shape, shapeBehind, frame});
+        timer = addTimer();
+        timer->onTimer = [] { ++g_probe.ticks; };
+        button->onClick = [this] {
+            ++g_probe.clicks;
+            if (unloadOnClick) {
+                forms::Instance<TestForm>::unload();
+                ++g_probe.afterUnload;  // the handler runs on to its end
+                button->setCaption(QStringLiteral("still here"));
+            }
+        };
+        covered->onClick = [] { ADD_FAILURE() << "a control behind the front one took the click"; };
+        shapeBehind->onClick = [] { ++g_probe.clicks; };
+        inFrame->onClick = [] { ++g_probe.clicks; };
+    }
+    void Load() override { ++g_probe.loads; }
+
+    forms::Label* button;
+    forms::Label* covered;
+    forms::Label* picture;
+    forms::Shape* shape;
+    forms::Label* shapeBehind;
+    forms::Frame* frame;
+    forms::Label* inFrame;
+    forms::Timer* timer;
+    bool unloadOnClick = false;
+};
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_probe = {}; }
+    void TearDown() override
+    {
+        forms::Instance<TestForm>::unload();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(FormsTest, LoadRunsInsideTheFirstShowOnly)
+{
+    TestForm& f = forms::Instance<TestForm>::show();
+    EXPECT_EQ(g_probe.loads, 1);
+    EXPECT_TRUE(f.isVisible());
+    forms::Instance<TestForm>::hide();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(&forms::Instance<TestForm>::show(), &f);
+    EXPECT_EQ(g_probe.loads, 1);
+    forms::Instance<TestForm>::unload();
+    EXPECT_FALSE(forms::Instance<TestForm>::isLoaded());
+    forms::Instance<TestForm>::show();
+    EXPECT_EQ(g_probe.loads, 2);
+}
+
+TEST_F(FormsTest, WindowCoversTheScreenAtTwipsScale)
+{
+    TestForm& f = forms::Instance<TestForm>::show();
+    EXPECT_EQ(f.geometry(), QRect(0, 0, 1280, 800));
+    EXPECT_EQ(f.button->geometry(), QRect(100, 100, 100, 50));
+}
+
+TEST_F(FormsTest, FrontLabelTakesClicksInItsWholeRectangle)
+{
+    TestForm& f = forms::Instance<TestForm>::show();
+    // corners and edges of the 1500 x 750 label at 1500, 1500
+    const QPoint points[] = {{1500, 1500}, {2999, 1500}, {1500, 2249}, {2999, 2249}, {2250, 1875}};
+    for (const QPoint& p : points)
+        clickAt(&f, p.x(), p.y());
+    EXPECT_EQ(g_probe.clicks, 5);
+    // just outside it, on the picture behind: nothing
+    clickAt(&f, 1485, 1875);
+    clickAt(&f, 3000, 1875);
+    clickAt(&f, 2250, 2250);
+    EXPECT_EQ(g_probe.clicks, 5);
+}
+
+TEST_F(FormsTest, DisabledLabelTakesNoClickAndPassesNoneBehind)
+{
+    TestForm& f = forms::Instance<TestForm>::show();
+    f.button->setEnabled(false);
+    clickAt(&f, 2250, 1875);
+    EXPECT_EQ(g_probe.clicks, 0);
+    f.button->setEnabled(true);
+    clickAt(&f, 2250, 1875);
+    EXPECT_EQ(g_probe.clicks, 1);
+}
+
+TEST_F(FormsTest, ShapeTakesNoClickAndKeepsItsExactColour)
+{
+    TestForm& f = forms::Instance<TestForm>::show();
+    clickAt(&f, 6750, 6750);  // the label behind the shape gets it: the shape takes none
+    EXPECT_EQ(g_probe.clicks, 1);
+    const QColor pink(255, 192, 255);
+    f.shape->setFillColour(pink);
+    EXPECT_EQ(f.shape->fillColour().rgba(), pink.rgba());
+}
+
+TEST_F(FormsTest, FramePlacesChildrenRelativelyAndClipsThem)
+{
+    TestForm& f = forms::Instance<TestForm>::show();
+    EXPECT_EQ(f.inFrame->mapTo(&f, QPoint(0, 0)), QPoint(650, 150));
+    clickAt(&f, 10400, 2900);  // inside the frame, on the child
+    EXPECT_EQ(g_probe.clicks, 1);
+    clickAt(&f, 11000, 2900);  // past the frame's edge: clipped away
+    EXPECT_EQ(g_probe.clicks, 1);
+}
+
+TEST_F(FormsTest, UnloadFromInsideOwnClickHandler)
+{
+    TestForm& f = forms::Instance<TestForm>::show();
+    QPointer<TestForm> alive(&f);
+    f.unloadOnClick = true;
+    f.timer->setInterval(10);
+    // two clicks queued: the second must not be handled after the unload
+    const QPointF at(50, 25);
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::postEvent(f.button, new QMouseEvent(QEvent::MouseButtonPress, at, f.button->mapToGlobal(at),
+                                                              Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(f.button, new QMouseEvent(QEvent::MouseButtonRelease, at, f.button->mapToGlobal(at),
+                                                              Qt::LeftButton, Qt::NoButton, {}));
+    }
+    QTest::qWait(60);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(g_probe.clicks, 1);
+    EXPECT_EQ(g_probe.afterUnload, 1);  // the handler ran on to its end
+    EXPECT_FALSE(forms::Instance<TestForm>::isLoaded());
+    EXPECT_EQ(g_probe.ticks, 0);
+}
+
+TEST_F(FormsTest, CloseRequestDoesNotCloseTheWindowByItself)
+{
+    TestForm& f = forms::Instance<TestForm>::show();
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(forms::Instance<TestForm>::isLoaded());
+}
+
+TEST(StackingTest, FirstNamedLiesInFront)
+{
+    QWidget parent;
+    auto* a = new QWidget(&parent);
+    auto* b = new QWidget(&parent);
+    auto* c = new QWidget(&parent);
+    forms::stackFrontToBack({b, c, a});
+    const QObjectList& kids = parent.children();  // back to front
+    EXPECT_EQ(kids.indexOf(b), 2);
+    EXPECT_EQ(kids.indexOf(c), 1);
+    EXPECT_EQ(kids.indexOf(a), 0);
+}
+
+TEST(LabelTest, BlanksReachThePaintedTextUnchanged)
+{
+    // the width painted grows with each blank, leading blanks included
+    auto inkRight = [](const QString& text) {
+        forms::Label label(nullptr, 0, 0, 30000, 1500);
+        label.setFont(QStringLiteral("Arial"), 20, false);
+        label.setCaption(text);
+        QImage img(label.size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        label.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        int right = -1;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (img.pixel(x, y) != qRgb(255, 255, 255))
+                    right = x;
+        return right;
+    };
+    const int one = inkRight(QStringLiteral("a b"));
+    const int two = inkRight(QStringLiteral("a  b"));
+    const int lead = inkRight(QStringLiteral("    a b"));
+    EXPECT_GT(two, one);
+    EXPECT_GT(lead, two);
+}
+
+TEST(ControlArrayTest, ClickPassesTheIndex)
+{
+    QWidget parent;
+    forms::ControlArray<forms::Label> array;
+    for (int i = 0; i < 3; ++i)
+        array.add(new forms::Label(&parent, 0, 0, 150, 150));
+    std::vector<int> got;
+    array.onClick([&](int i) { got.push_back(i); });
+    array(2).onClick();
+    array(0).onClick();
+    EXPECT_EQ(got, (std::vector<int>{2, 0}));
+}
+
+TEST(ControlArrayDeathTest, IndexOutOfRangeIsTheSubscriptError)
+{
+    EXPECT_EXIT(
+        {
+            forms::ControlArray<forms::Label> array;
+            (void)array(0);
+        },
+        ::testing::ExitedWithCode(9), "Subscript out of range");
+}
+
+} // namespace

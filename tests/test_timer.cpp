@@ -1,0 +1,129 @@
+#include "forms/timer.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Counted {
+    forms::Timer timer;
+    std::vector<long long> ticks;
+    forms::FakeClock* clock;
+    explicit Counted(forms::FakeClock& c) : clock(&c)
+    {
+        timer.onTimer = [this] { ticks.push_back(clock->now()); };
+    }
+};
+
+TEST(TimerRuleTest, IntervalZeroNeverTicksEvenWhenEnabled)
+{
+    forms::FakeClock clock;
+    Counted t(clock);
+    EXPECT_TRUE(t.timer.isEnabled());
+    clock.advance(10'000);
+    EXPECT_TRUE(t.ticks.empty());
+}
+
+TEST(TimerRuleTest, NonZeroIntervalWhileEnabledStartsTheCountThen)
+{
+    forms::FakeClock clock;
+    Counted t(clock);
+    clock.advance(120);
+    t.timer.setInterval(500);
+    clock.advance(1600);
+    EXPECT_EQ(t.ticks, (std::vector<long long>{620, 1120, 1620}));
+}
+
+TEST(TimerRuleTest, SettingTheIntervalAgainRestartsTheCount)
+{
+    forms::FakeClock clock;
+    Counted t(clock);
+    t.timer.setInterval(500);
+    clock.advance(400);
+    t.timer.setInterval(500);
+    clock.advance(400);
+    EXPECT_TRUE(t.ticks.empty());
+    clock.advance(100);
+    EXPECT_EQ(t.ticks, (std::vector<long long>{900}));
+}
+
+TEST(TimerRuleTest, EnablingAStoppedTimerStartsItsCountAndDisablingStopsIt)
+{
+    forms::FakeClock clock;
+    Counted t(clock);
+    t.timer.setEnabled(false);
+    t.timer.setInterval(500);
+    clock.advance(2000);
+    EXPECT_TRUE(t.ticks.empty());  // disabled with an interval: no tick
+    t.timer.setEnabled(true);
+    clock.advance(700);
+    EXPECT_EQ(t.ticks, (std::vector<long long>{2500}));
+    // enabling an enabled timer keeps its count
+    t.timer.setEnabled(true);
+    clock.advance(300);
+    EXPECT_EQ(t.ticks, (std::vector<long long>{2500, 3000}));
+    t.timer.setEnabled(false);
+    clock.advance(5000);
+    EXPECT_EQ(t.ticks.size(), 2u);
+}
+
+TEST(TimerRuleTest, BackToIntervalZeroStops)
+{
+    forms::FakeClock clock;
+    Counted t(clock);
+    t.timer.setInterval(100);
+    clock.advance(250);
+    t.timer.setInterval(0);
+    clock.advance(1000);
+    EXPECT_EQ(t.ticks.size(), 2u);
+}
+
+TEST(TimerRuleTest, ShutdownIsFinal)
+{
+    forms::FakeClock clock;
+    Counted t(clock);
+    t.timer.setInterval(100);
+    t.timer.shutdown();
+    t.timer.setInterval(100);
+    t.timer.setEnabled(false);
+    t.timer.setEnabled(true);
+    clock.advance(1000);
+    EXPECT_TRUE(t.ticks.empty());
+}
+
+TEST(TimerRuleTest, TicksOfTwoTimersComeInTimeOrder)
+{
+    forms::FakeClock clock;
+    forms::Timer a;
+    forms::Timer b;
+    std::vector<char> order;
+    a.onTimer = [&] { order.push_back('a'); };
+    b.onTimer = [&] { order.push_back('b'); };
+    a.setInterval(300);
+    b.setInterval(200);
+    clock.advance(600);
+    EXPECT_EQ(order, (std::vector<char>{'b', 'a', 'b', 'a', 'b'}));  // a tie goes to the one armed first
+}
+
+// On the real event loop: QTimer's interval 0 would fire constantly.
+TEST(TimerLoopTest, RealLoopHonoursIntervalZeroAndTicks)
+{
+    forms::Timer t;
+    int ticks = 0;
+    t.onTimer = [&] { ++ticks; };
+    QTest::qWait(50);
+    EXPECT_EQ(ticks, 0);
+    t.setInterval(20);
+    QElapsedTimer waited;
+    waited.start();
+    while (ticks < 2 && waited.elapsed() < 10'000)
+        QTest::qWait(5);
+    EXPECT_GE(ticks, 2);
+    t.setInterval(0);
+    const int before = ticks;
+    QTest::qWait(60);
+    EXPECT_EQ(ticks, before);
+}
+
+} // namespace

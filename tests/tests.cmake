@@ -1,0 +1,10 @@
+# One line per test file.
+tombola_test(test_runtime SOURCES test_runtime.cpp LIBS forms)
+tombola_test(test_smorfia SOURCES test_smorfia.cpp LIBS common)
+tombola_test(test_cardsets SOURCES test_cardsets.cpp LIBS cards_logic)
+tombola_test(test_marking SOURCES test_marking.cpp LIBS cards_logic)
+tombola_test(test_forms SOURCES test_forms.cpp LIBS forms GUI)
+tombola_test(test_timer SOURCES test_timer.cpp LIBS forms GUI)
+tombola_test(test_engine SOURCES test_engine.cpp LIBS board_logic)
+tombola_test(test_random SOURCES test_random.cpp LIBS board_logic stats)
+tombola_test(test_blink SOURCES test_blink.cpp LIBS board_logic)
