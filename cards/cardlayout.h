@@ -57,13 +57,13 @@ constexpr TwipsRect cellLabel(CardSlot slot, int index)
     return {240 + kCellPitchX * c, 480 + kCellPitchY * r, kCellRectWidth, kCellRectHeight};
 }
 
-struct FontSpec {
+struct CardFont {
     const char* family;
     int points;
     bool bold;
 };
 
-inline constexpr FontSpec kCellFont{"Arial", 30, true};
-inline constexpr FontSpec kTitleFont{"MS Sans Serif", 18, false};
+inline constexpr CardFont kCellFont{"Arial", 30, true};
+inline constexpr CardFont kTitleFont{"MS Sans Serif", 18, false};
 
 } // namespace cards

@@ -5,8 +5,14 @@
 namespace cards {
 
 namespace {
-bool isPink(const CardCells& card, int index) { return colours::same(card.fill(index), colours::kCellNumber); }
-bool isRed(const CardCells& card, int index) { return colours::same(card.fill(index), colours::kMarked); }
+bool isPink(const CardCells& card, int index)
+{
+    return colours::same(card.fill(index), colours::kCellNumber);
+}
+bool isRed(const CardCells& card, int index)
+{
+    return colours::same(card.fill(index), colours::kMarked);
+}
 } // namespace
 
 void Marking::cellClick(CardCells& card, forms::Int16 index, const forms::List<QString>& tabellasmorfia,

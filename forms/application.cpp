@@ -11,7 +11,7 @@ void installFontFallbacks()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Kunstler Script"),
-                               {QStringLiteral("TypoScript"), QStringLiteral("Z003")});
+                               {QStringLiteral("Z003")});
 }
 
 void prepareApplication(QApplication& app)

@@ -68,7 +68,7 @@ public:
             form_ = new F;
             static const bool registered = (detail::registerInstance([] { unload(); }), true);
             (void)registered;
-            form_->Load();
+            static_cast<Form*>(form_)->Load();
         }
         F* f = form_;
         f->display();
@@ -85,7 +85,7 @@ public:
     {
         if (F* f = form_) {
             form_ = nullptr;
-            f->markUnloaded();
+            static_cast<Form*>(f)->markUnloaded();
         }
     }
 

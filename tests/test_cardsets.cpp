@@ -116,7 +116,8 @@ TEST(CardInvariants, RowsHoldFiveNumbersExceptOnCardsEightAndThirtySix)
         std::vector<int> counts;
         for (int r = 0; r < 3; ++r) {
             const std::vector<int> cells = row(card(n), r);
-            counts.push_back(static_cast<int>(std::count_if(cells.begin(), cells.end(), [](int v) { return v != 0; })));
+            const auto filled = std::count_if(cells.begin(), cells.end(), [](int v) { return v != 0; });
+            counts.push_back(static_cast<int>(filled));
         }
         const auto it = exceptions.find(n);
         EXPECT_EQ(counts, (it == exceptions.end() ? std::vector<int>{5, 5, 5} : it->second));
@@ -236,7 +237,7 @@ TEST(CardLayout, FirstCardLabelsLieInsideTheirRectanglesWithAMarginOf120)
     }
 }
 
-TEST(CardLayout, SecondCardLabelsHangTwipsBelowTheirRectangles)
+TEST(CardLayout, SecondCardLabelsSit120LowerThanTheirRectangles)
 {
     for (int i = 0; i < kCellCount; ++i) {
         SCOPED_TRACE(i);

@@ -71,7 +71,8 @@ const QString kEarlierText = QStringLiteral("earlier text");
 class CellClick : public testing::Test {
 protected:
     CellClick()
-        : first(cards::card(cards::build(kSchedone14).first)), second(cards::card(cards::build(kSchedone14).second))
+        : first(cards::card(cards::build(kSchedone14).first)),
+          second(cards::card(cards::build(kSchedone14).second))
     {
         tabellasmorfia.redim(common::kSmorfiaCount);
         common::caricasmorfia(tabellasmorfia, common::Program::Cards);
@@ -99,16 +100,18 @@ constexpr int kCell86 = 8;
 constexpr int kEmptyCell = 0;
 constexpr int kOtherIndex = 3;
 
-enum class Before { Pink, Red, White };
+enum class Cell { Pink, Red, White };
 
 struct Case {
     const char* name;
-    Before before;
+    Cell before;
     bool indexIsUltimo;
-    Before after;
+    Cell after;
     bool ultimoBecomesIndex;  // otherwise unchanged
     std::optional<QString> textAfter;  // nullopt: unchanged, never written
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class MarkingCase : public CellClick, public testing::WithParamInterface<Case> {};
 
@@ -122,8 +125,10 @@ TEST_F(CellClick, UltimoStartsAtZero)
 TEST_P(MarkingCase, OneClick)
 {
     const Case& c = GetParam();
-    const int index = c.before == Before::White ? kEmptyCell : kCell86;
-    const auto colourOf = [](Before b) { return b == Before::Pink ? kCellNumber : b == Before::Red ? kMarked : kCellEmpty; };
+    const int index = c.before == Cell::White ? kEmptyCell : kCell86;
+    const auto colourOf = [](Cell cell) {
+        return cell == Cell::Pink ? kCellNumber : cell == Cell::Red ? kMarked : kCellEmpty;
+    };
     first.fills[index] = colourOf(c.before);
     const int ultimoBefore = c.indexIsUltimo ? index : kOtherIndex;
     marking.ultimo = ultimoBefore;
@@ -140,19 +145,19 @@ TEST_P(MarkingCase, OneClick)
         EXPECT_EQ(text, kEarlierText);
         EXPECT_EQ(textWrites, 0);
     }
-    if (c.before == Before::White) {
+    if (c.before == Cell::White) {
         EXPECT_EQ(first.fillWrites, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CellStates, MarkingCase,
-    testing::Values(Case{"PinkIsUltimo", Before::Pink, true, Before::Red, true, QStringLiteral(u"'A puteca")},
-                    Case{"PinkNotUltimo", Before::Pink, false, Before::Red, true, QStringLiteral(u"'A puteca")},
-                    Case{"RedIsUltimo", Before::Red, true, Before::Pink, false, QString()},
-                    Case{"RedNotUltimo", Before::Red, false, Before::Pink, false, std::nullopt},
-                    Case{"WhiteIsUltimo", Before::White, true, Before::White, false, std::nullopt},
-                    Case{"WhiteNotUltimo", Before::White, false, Before::White, false, std::nullopt}),
+    testing::Values(Case{"PinkIsUltimo", Cell::Pink, true, Cell::Red, true, QStringLiteral(u"'A puteca")},
+                    Case{"PinkNotUltimo", Cell::Pink, false, Cell::Red, true, QStringLiteral(u"'A puteca")},
+                    Case{"RedIsUltimo", Cell::Red, true, Cell::Pink, false, QString()},
+                    Case{"RedNotUltimo", Cell::Red, false, Cell::Pink, false, std::nullopt},
+                    Case{"WhiteIsUltimo", Cell::White, true, Cell::White, false, std::nullopt},
+                    Case{"WhiteNotUltimo", Cell::White, false, Cell::White, false, std::nullopt}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST_F(CellClick, EveryNumberedCellShowsTheTextAtItsNumbersPosition)

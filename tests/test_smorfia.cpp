@@ -47,6 +47,14 @@ int leadingBlanks(const QString& text)
     return n;
 }
 
+QStringList words(std::initializer_list<const char16_t*> list)
+{
+    QStringList result;
+    for (const char16_t* w : list)
+        result << QString::fromUtf16(w);
+    return result;
+}
+
 bool hasLongBlankRun(const QString& text)
 {
     for (int run : blankRuns(text))
@@ -105,13 +113,13 @@ TEST(SmorfiaTable, RunsOfBlanksAndLengths)
         EXPECT_EQ(blankRuns(text), c.runs);
     }
     EXPECT_EQ(smorfia(Program::Board, 29).split(u' ', Qt::SkipEmptyParts),
-              QStringList({QStringLiteral(u"'O"), QStringLiteral(u"pate"), QStringLiteral(u"d'e"), QStringLiteral(u"ccriature")}));
+              words({u"'O", u"pate", u"d'e", u"ccriature"}));
     EXPECT_EQ(smorfia(Program::Board, 66).split(u' ', Qt::SkipEmptyParts),
-              QStringList({QStringLiteral(u"'E"), QStringLiteral(u"ddoie"), QStringLiteral(u"zetelle")}));
+              words({u"'E", u"ddoie", u"zetelle"}));
     EXPECT_EQ(smorfia(Program::Board, 67).split(u' ', Qt::SkipEmptyParts),
-              QStringList({QStringLiteral(u"'O"), QStringLiteral(u"totaro"), QStringLiteral(u"int'a"), QStringLiteral(u"chitarra")}));
+              words({u"'O", u"totaro", u"int'a", u"chitarra"}));
     EXPECT_EQ(smorfia(Program::Board, 72).split(u' ', Qt::SkipEmptyParts),
-              QStringList({QStringLiteral(u"'A"), QStringLiteral(u"meraviglia")}));
+              words({u"'A", u"meraviglia"}));
 }
 
 TEST(SmorfiaTable, OnlyTheseTextsHoldMoreThanSingleBlanks)
