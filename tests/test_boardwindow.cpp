@@ -3,6 +3,8 @@
 #include "smorfia.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 
 #include <set>
 
@@ -196,6 +198,43 @@ TEST_F(BoardWindowTest, TitleScreenIgnoresClicksOutsideItsTwoLabels)
     EXPECT_FALSE(Board::isLoaded());
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(title()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+using namespace boardtest;
+
+// Rows of the label that hold ink, rendered alone on white.
+std::pair<int, int> inkRows(forms::Label* label)
+{
+    QImage img(label->size(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    label->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    return {top, bottom};
+}
+
+TEST_F(BoardFixture, LongSmorfiaTextWrapsInsideTheTextDisplay)
+{
+    showBoard();
+    forms::Label* text = boardWindow()->lblsmorfia;
+    text->setCaption(QStringLiteral("'Onna pereta fore o barcone"));
+    const auto [top, bottom] = inkRows(text);
+    const int lineHeight = QFontMetrics(text->font()).height();
+    EXPECT_GE(top, 0);
+    EXPECT_GT(bottom - top, lineHeight);  // more than one line
+    EXPECT_LT(bottom, text->height());
 }
 
 } // namespace
