@@ -1,3 +1,4 @@
+#include "qstring_print.h"
 #include "cardlayout.h"
 #include "cardsets.h"
 
@@ -10,8 +11,6 @@
 #include <set>
 #include <utility>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using cards::build;
 using cards::card;

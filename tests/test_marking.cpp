@@ -1,3 +1,4 @@
+#include "qstring_print.h"
 #include "cardsets.h"
 #include "colours.h"
 #include "marking.h"
@@ -8,8 +9,6 @@
 #include <array>
 #include <optional>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using colours::kCellEmpty;
 using colours::kCellNumber;

@@ -1,3 +1,4 @@
+#include "qstring_print.h"
 #include "smorfia.h"
 
 #include <QStringList>
@@ -6,8 +7,6 @@
 
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using common::Program;
 using common::smorfia;
