@@ -1,0 +1,290 @@
+#!/usr/bin/env bash
+# Plays a card program SchedoneN from outside, on a private X server with
+# openbox: real clicks at the layout's pixel positions, the screen read back.
+# usage: play_cards.sh PATH-TO-SchedoneN [SHOTS-DIR]
+set -euo pipefail
+[[ $# -ge 1 ]] || { echo "usage: $0 PATH-TO-SchedoneN [SHOTS-DIR]" >&2; exit 2; }
+program=$(realpath "$1")
+[[ $(basename "$program") =~ ^Schedone([0-9]+)$ ]] || { echo "not a card program: $program" >&2; exit 2; }
+build=${BASH_REMATCH[1]}
+source "$(dirname "$0")/session.sh"
+
+# The two cards of every build, row by row, "-" for an empty cell.
+declare -A CARDS=(
+    [1]="- 14 26 - 49 - 65 78 - 5 - - 33 48 - 67 - 81 1 - 28 37 - 59 - 77 - | - 19 - 31 - 54 63 - 82 3 10 - - 45 - 67 74 - - - 28 - 40 55 - 75 90"
+    [2]="- - 21 37 - 50 - 73 84 5 18 - 34 42 - 62 - - - 11 - 30 43 - 61 - 85 | 6 - 26 - 43 57 - 76 - - 12 - 34 - 54 64 - 88 9 - 22 - 42 - 69 - 80"
+    [3]="- 15 26 - 49 - 65 78 - 9 - - 33 48 - 67 - 81 2 - 28 37 - 59 - 77 - | - - 23 35 - 51 64 - 83 8 15 - 32 - 57 - 72 - - 16 29 - 48 - - 78 87"
+    [4]="- - 24 - 44 53 66 - 86 6 14 - 39 - 58 - 79 - 1 - 25 - 49 - 69 70 - | 5 - 21 - 43 - 68 - 83 - 12 - 39 - 54 - 72 89 9 - - 32 - 52 63 76 -"
+    [5]="2 - 24 39 - 56 63 - - - 13 - 31 48 - 67 70 - 7 19 - - 46 51 - - 87 | - 17 20 - 43 - 64 - 90 6 19 - 34 - - - 73 85 4 - 24 31 - 55 - 71 -"
+    [6]="- 12 - 39 43 59 - 75 - 6 - - - 42 55 60 - 89 - 15 26 34 - - 64 76 - | 7 - - 31 40 - 69 79 - 4 - 23 37 - 58 - 74 - - 13 25 - 47 53 - - 87"
+    [7]="1 - 24 - 45 52 - - 83 - 18 - 31 49 58 66 70 - 9 - 26 - - - - 72 87 | 4 - - 30 - 51 63 - 82 - 11 23 - 42 - 68 75 - 7 - 28 39 - 56 - - 90"
+    [8]="5 - 22 - - 50 64 - 81 - 16 - 31 42 - 69 78 - 7 - 26 34 - 55 - - 83 | - 11 21 - 45 - 63 - 88 - 14 - 30 48 54 - 77 - 1 17 - - - 57 62 - 90"
+    [9]="- 15 - 33 41 - 60 - 86 3 - 28 - - 54 - 72 89 - 19 - 35 46 - 68 77 - | 9 - 23 32 - - - 70 88 - 16 - - 43 53 - 76 - 2 - 27 35 - 54 63 - 89"
+    [10]="- 12 - 36 - 53 68 - 81 6 - - 32 - 55 - 75 86 - 16 26 - 41 - 64 - 84 | 8 - 22 - - - 67 72 83 - 18 - 33 49 - 61 73 - 3 - 24 35 - 50 - - 85"
+    [11]="2 - 23 39 - 51 - 79 - - 10 29 - 40 - - 70 87 - - 20 34 43 - 66 - 89 | 7 - 28 - 46 58 - 76 - 9 15 - - 42 - 65 - 82 - 19 - 37 - 56 69 78 -"
+    [12]="- 15 21 - 46 53 - - 80 9 - - 32 - 58 61 - 83 2 11 - - 41 50 - 74 - | - 13 25 - 45 - 62 79 - 7 - - 36 47 - 69 - 89 - 10 - 38 - 57 - 75 84"
+    [13]="- 16 - 35 44 - 60 - 88 3 - 22 - - 56 66 - 87 8 - 29 - 42 54 - 70 - | 1 - 22 - - - 61 72 83 - 17 - 33 49 - 67 73 - 8 18 - 35 - 50 - - 85"
+    [14]="- 18 23 - - 52 - 72 86 - 12 - 30 40 - 68 76 - - - 27 39 - 51 63 - 82 | 5 - 22 - 48 - - 74 86 - 11 25 34 - 53 - 78 - - 12 - 36 - 56 61 72 -"
+    [16]="- 10 27 - 44 - 61 73 - 2 - - 35 - 50 - 79 84 - 15 29 - 46 - 67 - 88 | 1 - 23 - 40 52 - 74 - - 10 - 38 - 57 61 - 85 4 - 27 - 49 - - 76 88"
+    [17]="6 13 - 34 40 - - 71 - - - 22 38 - 53 69 - 85 8 19 - - 47 55 - 76 - | - 10 29 - - 52 68 - 82 5 - - 32 41 - 65 - 80 - 19 28 - 44 - - 78 81"
+    [19]="4 17 - 32 - - 66 - 82 - 14 27 - 40 53 - 74 - 8 - - 37 - - 60 78 85 | 3 - 20 38 - - - 79 86 - 10 - 33 41 - 65 77 - - 18 29 - 45 50 - - 83"
+)
+CARDS[15]=${CARDS[14]}
+CARDS[18]=${CARDS[17]}
+[[ -n ${CARDS[$build]:-} ]] || { echo "no card set for build $build" >&2; exit 2; }
+read -r -a first <<<"${CARDS[$build]%|*}"
+read -r -a second <<<"${CARDS[$build]#*|}"
+((${#first[@]} == 27 && ${#second[@]} == 27)) || fail "the card table of build $build is malformed"
+
+# Where the builds differ: the top of the smorfia text, the left of the new-game frame.
+smorfia_top=6360 frame5_left=15720
+case $build in
+    1) smorfia_top=6600 frame5_left=15840 ;;
+    2) smorfia_top=6720 ;;
+    3) smorfia_top=6600 ;;
+    4 | 5) smorfia_top=6480 ;;
+esac
+
+start_session "${2:-$(mktemp -d "${TMPDIR:-/tmp}/play_cards.XXXXXX")}"
+
+readonly PINK=FFC0FF RED=FF0000 WHITE=FFFFFF
+
+# --- layout, in pixels (every window here is borderless at 0,0) -------------
+
+# The card bodies, then a cell's rectangle and label inside its body.
+body_x=(1080 1080) body_y=(2280 7200)
+rect_x() { px $((body_x[$1] + 240 + 1560 * ($2 % 9))); }
+rect_y() { px $((body_y[$1] + ($1 == 0 ? 240 : 360) + 1320 * ($2 / 9))); }
+# The centre of a cell label.
+label_cx() { px $((body_x[$1] + ($1 == 0 ? 360 + 975 / 2 : 240 + 1215 / 2) + 1560 * ($2 % 9))); }
+label_cy() { px $((body_y[$1] + ($1 == 0 ? 360 + 735 / 2 : 480 + 975 / 2) + 1320 * ($2 / 9))); }
+# Two points of a cell rectangle clear of any caption: inside its left rim at
+# mid-height, and inside its top rim at mid-width.
+cell_points=()
+for card in 0 1; do
+    for ((i = 0; i < 27; i++)); do
+        x=$(rect_x $card $i) y=$(rect_y $card $i)
+        cell_points+=($((x + 4)) $((y + 32)) $((x + 40)) $((y + 4)))
+    done
+done
+
+# lblsmorfia, less 2 pixels all round, and the strip of 8 pixels above it.
+readonly TXT_X=$(($(px 15720) + 2)) TXT_Y=$(($(px $smorfia_top) + 2)) TXT_W=$(($(px 3255) - 4)) TXT_H=$(($(px 2775) - 4))
+# lblnuova inside Frame5.
+readonly NEW_X=$(px $((frame5_left + 360))) NEW_Y=$(px $((9600 + 240))) NEW_W=$(px 2415) NEW_H=$(px 1455)
+# The title screen's show and exit buttons.
+readonly SHOW_X=$(px $((13440 + 3615 / 2))) SHOW_Y=$(px $((6720 + 3015 / 2)))
+readonly EXIT_X=$(px $((5280 + 3015 / 2))) EXIT_Y=$(px $((7440 + 1095 / 2)))
+
+# --- the expected state and the screen -----------------------------------------
+
+# want[0], want[1]: each card's cells as p (pink), r (red), w (white).
+want=("" "")
+design() {
+    local i
+    want=("" "")
+    for ((i = 0; i < 27; i++)); do
+        if [[ ${first[i]} == - ]]; then want[0]+=w; else want[0]+=p; fi
+        if [[ ${second[i]} == - ]]; then want[1]+=w; else want[1]+=p; fi
+    done
+}
+set_cell() { want[$1]=${want[$1]:0:$2}$3${want[$1]:$(($2 + 1))}; }
+
+seen=("" "") text_sig="" text_colours=0 above_colours=0
+read_cards() {
+    local colours card i a b c
+    grab
+    mapfile -t colours < <(pixels "${cell_points[@]}")
+    for card in 0 1; do
+        seen[card]=""
+        for ((i = 0; i < 27; i++)); do
+            a=${colours[2 * (27 * card + i)]} b=${colours[2 * (27 * card + i) + 1]}
+            if [[ $a != "$b" ]]; then c='?'
+            elif [[ $a == "$PINK" ]]; then c=p
+            elif [[ $a == "$RED" ]]; then c=r
+            elif [[ $a == "$WHITE" ]]; then c=w
+            else c='?'; fi
+            seen[card]+=$c
+        done
+    done
+    text_colours=$(distinct_colours "$TXT_X" "$TXT_Y" "$TXT_W" "$TXT_H")
+    text_sig=$(region_signature "$TXT_X" "$TXT_Y" "$TXT_W" "$TXT_H")
+    above_colours=$(distinct_colours "$TXT_X" $((TXT_Y - 10)) "$TXT_W" 8)
+    last_seen="first card ${seen[0]}, second card ${seen[1]} (want ${want[0]}, ${want[1]}); text box: $text_colours colours"
+}
+
+# The text rule of a step: empty, shown (any text), new (a text other than the
+# one before) or same (the text before, unchanged).
+previous_sig=""
+cards_show() {
+    read_cards
+    [[ ${seen[0]} == "${want[0]}" && ${seen[1]} == "${want[1]}" ]] || return 1
+    case $1 in
+        empty) ((text_colours == 1)) ;;
+        shown) ((text_colours > 1)) ;;
+        new) ((text_colours > 1)) && [[ $text_sig != "$previous_sig" ]] ;;
+        same) [[ $text_sig == "$previous_sig" ]] ;;
+    esac
+}
+# expect_cards TEXT-RULE WHAT: the cards as wanted, the text as the rule says.
+expect_cards() {
+    wait_until "$2: the cells as wanted, text $1" cards_show "$1"
+    ((text_colours == 1 || above_colours == 1)) || fail "$2: the smorfia text reaches above its box"
+    previous_sig=$text_sig
+}
+
+# mark CARD INDEX TEXT-RULE WHAT: a click on the cell label turns pink to red or red to pink.
+mark() {
+    local state=${want[$1]:$2:1}
+    [[ $state != w ]] || fail "the test marks an empty cell"
+    set_cell "$1" "$2" "$([[ $state == p ]] && echo r || echo p)"
+    click "$(label_cx "$1" "$2")" "$(label_cy "$1" "$2")"
+    expect_cards "$3" "$4"
+}
+
+cards_window=""
+# expect_fresh_cards WHAT: only the card window is shown, borderless over the
+# whole screen, with no taskbar button, every cell as designed, no text.
+expect_fresh_cards() {
+    expect_shown 'Cartelle' "the card window $1"
+    cards_window=$win
+    expect_borderless_fullscreen "$cards_window" "the card window $1"
+    design
+    previous_sig=""
+    expect_cards empty "the card window $1"
+    save_shot "cards"
+}
+
+title=""
+title_painted() {
+    local p
+    grab
+    mapfile -t p < <(pixels 50 400 1230 400 1010 555 920 620 1110 470)
+    last_seen="bands ${p[0]} ${p[1]}, show button ${p[2]} ${p[3]} ${p[4]}"
+    is_near_black "${p[0]}" && is_near_black "${p[1]}" &&
+        is_light_green "${p[2]}" && is_light_green "${p[3]}" && is_light_green "${p[4]}"
+}
+# expect_title WHAT: the title screen alone, the same window every time; it
+# has no caption.
+expect_title() {
+    expect_shown "|$(basename "$program")" "the title screen $1"
+    [[ -z $title || $win == "$title" ]] || fail "the title screen $1 is a new window ($win, was $title)"
+    title=$win
+    [[ $(map_state "$cards_window") != IsViewable ]] || fail "the card window is still shown $1"
+    expect_borderless_fullscreen "$title" "the title screen $1"
+    wait_until "the title picture $1 (black bands, light-green show button)" title_painted
+}
+
+# --- cells to play with ----------------------------------------------------------
+
+numbered() { # CARD: the indices of the cells with a number
+    local -n numbers=$([[ $1 == 0 ]] && echo first || echo second)
+    local i
+    for ((i = 0; i < 27; i++)); do [[ ${numbers[i]} == - ]] || echo "$i"; done
+}
+mapfile -t numbered0 < <(numbered 0)
+mapfile -t numbered1 < <(numbered 1)
+empty0=-1 empty1=-1
+for ((i = 26; i >= 0; i--)); do
+    if [[ ${first[i]} == - ]]; then empty0=$i; fi
+    if [[ ${second[i]} == - ]]; then empty1=$i; fi
+done
+a=${numbered0[0]}
+b=""
+for i in "${numbered1[@]}"; do
+    if [[ $i != "$a" && ${second[i]} != "${first[a]}" ]]; then b=$i; break; fi
+done
+# A number on both cards, and an index with a number on both cards.
+twin0="" twin1="" shared=""
+for i in "${numbered0[@]}"; do
+    for j in "${numbered1[@]}"; do
+        if [[ -z $twin0 && ${first[i]} == "${second[j]}" ]]; then twin0=$i twin1=$j; fi
+    done
+    if [[ -z $shared && ${second[i]} != - ]]; then shared=$i; fi
+done
+
+# --- the game ------------------------------------------------------------------
+
+step "Schedone$build starts on its card window"
+start_program "$program"
+expect_fresh_cards "at start"
+
+step "a mark, a second mark, and taking them off"
+mark 0 "$a" new "marking ${first[a]} on the first card"
+mark 1 "$b" new "marking ${second[b]} on the second card"
+mark 0 "$a" same "taking ${first[a]} off, not the last marked"
+mark 1 "$b" empty "taking ${second[b]} off, the last marked"
+
+step "clicks outside the cell labels, and on empty cells, change nothing"
+c0=${numbered0[1]} c1=${numbered1[1]}
+((empty0 < 0)) || click "$(label_cx 0 "$empty0")" "$(label_cy 0 "$empty0")"
+((empty1 < 0)) || click "$(label_cx 1 "$empty1")" "$(label_cy 1 "$empty1")"
+click $(($(rect_x 0 "$c0") + 3)) $(($(rect_y 0 "$c0") + 32))   # the rim of a first-card rectangle
+click $(($(rect_x 1 "$c1") + 40)) $(($(rect_y 1 "$c1") + 3))   # the top of a second-card rectangle
+click 600 $(px $((1680 + 300)))                                # a title strip
+click $(px $((16200 + 1200))) $(px $((1320 + 300 + 150 * 15))) # the figure
+click $((TXT_X + 100)) $((TXT_Y + 90))                          # the text box
+# Just below a second-card rectangle lies its label: that click marks the cell.
+set_cell 1 "$c1" r
+click $(($(rect_x 1 "$c1") + 40)) $(($(rect_y 1 "$c1") + 65 + 4))
+expect_cards new "a click just below ${second[c1]}'s rectangle"
+mark 1 "$c1" empty "taking ${second[c1]} off"
+
+if [[ -n $twin0 ]]; then
+    step "${first[twin0]} on the first card is marked alone; on the second it stays pink"
+    mark 0 "$twin0" shown "marking ${first[twin0]} on the first card"
+    mark 0 "$twin0" empty "taking ${first[twin0]} off"
+fi
+if [[ -n $shared ]]; then
+    step "one last-marked index serves both cards"
+    mark 1 "$shared" new "marking ${second[shared]} at cell $shared of the second card"
+    mark 0 "$shared" shown "marking ${first[shared]} at cell $shared of the first card"
+    mark 1 "$shared" empty "taking ${second[shared]} off the second card while ${first[shared]} stays marked"
+    mark 0 "$shared" empty "taking ${first[shared]} off"
+fi
+save_shot "played"
+
+step "the new-game button, with marks on: its picture's rim does nothing, its label shows the title screen"
+mark 0 "$a" new "marking ${first[a]}"
+click $((NEW_X - 8)) $((NEW_Y + NEW_H / 2))
+click $((NEW_X + NEW_W + 8)) $((NEW_Y + NEW_H / 2))
+click $((NEW_X + NEW_W / 2)) $((NEW_Y - 4))
+click $((NEW_X + NEW_W / 2)) $((NEW_Y + NEW_H + 2))
+mark 1 "$b" new "marking ${second[b]} after clicks on the new-game picture's rim"
+click $((NEW_X + NEW_W - 3)) $((NEW_Y + NEW_H / 2))
+expect_title "after the new-game button"
+save_shot title
+
+step "the exit cloud's rim and bubbles do nothing; the show button brings fresh cards"
+click 335 530
+click 349 605
+click "$SHOW_X" "$SHOW_Y"
+expect_fresh_cards "after the show button"
+
+step "a close request on the card window does what the new-game button does"
+mark 0 "$a" new "marking ${first[a]}"
+close_request "$cards_window"
+expect_title "after a close request"
+click "$SHOW_X" "$SHOW_Y"
+expect_fresh_cards "after a close request and the show button"
+
+step "the exit button ends the program; clicks around the show button do nothing"
+mark 1 "$b" new "marking ${second[b]}"
+click $((NEW_X + 2)) $((NEW_Y + NEW_H / 2))
+expect_title "before the exit"
+click 1144 548   # right of the show button's click area
+click 1016 656   # below it
+click 888 440    # its top left corner
+click "$EXIT_X" "$EXIT_Y"
+expect_program_end "the exit button"
+
+step "a close request on the title screen ends the program"
+start_program "$program"
+expect_fresh_cards "of a second run"
+title=""
+click $((NEW_X + NEW_W / 2)) $((NEW_Y + NEW_H / 2))
+expect_title "of a second run"
+close_request "$title"
+expect_program_end "a close request on the title screen"
+
+echo "PASS"

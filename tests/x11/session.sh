@@ -1,0 +1,258 @@
+# Sourced by the play_*.sh scripts: a private Xvfb with openbox, the program
+# under test, clicks, and the screen read back.
+set -euo pipefail
+
+readonly SCREEN_W=1280 SCREEN_H=800
+# Longest wait for any one thing to show; sanitizer builds are slow.
+readonly WAIT_S=${PLAY_WAIT_S:-90}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+step() { echo "== [${SECONDS}s] $*"; }
+
+for tool in Xvfb openbox xdotool xprop xwininfo xwd timeout; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+IM_CONVERT=""
+for c in /usr/bin/convert-im6.q16 /usr/bin/convert-im6; do
+    if [[ -x $c ]]; then IM_CONVERT=$c; break; fi
+done
+[[ -n $IM_CONVERT ]] || fail "ImageMagick 6 (/usr/bin/convert-im6.q16) is not installed"
+
+session_dir=""    # scratch files, removed at exit
+shots_dir=""      # screenshots and program logs, kept
+xvfb_pid="" wm_pid="" prog_pid="" prog_log=""
+prog_runs=0 shot_no=0
+last_seen=""      # what the last failed poll saw, for the failure message
+
+stop_pid() {
+    local pid=$1 i
+    [[ -n $pid ]] || return 0
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+        for ((i = 0; i < 50; i++)); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    local rc=$?
+    set +e
+    trap - EXIT
+    if ((rc != 0)) && [[ -n $xvfb_pid && -n $shots_dir ]]; then
+        grab 2>/dev/null && save_shot failure 2>/dev/null || true
+        [[ -n $prog_log && -s $prog_log ]] && { echo "--- program output:"; tail -n 40 "$prog_log"; } >&2
+        echo "screenshots: $shots_dir" >&2
+    fi
+    stop_pid "$prog_pid"
+    stop_pid "$wm_pid"
+    stop_pid "$xvfb_pid"
+    [[ -n $session_dir ]] && rm -rf "$session_dir"
+    exit "$rc"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# wait_until WHAT COMMAND...: polls COMMAND until it succeeds; fails after WAIT_S.
+# While a program runs, its unexpected end fails at once.
+prog_may_end=0
+wait_until() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + WAIT_S))
+    last_seen=""
+    while :; do
+        if "$@"; then return 0; fi
+        if [[ -n $prog_pid ]] && ((!prog_may_end)) && ! kill -0 "$prog_pid" 2>/dev/null; then
+            local rc=0
+            wait "$prog_pid" || rc=$?
+            prog_pid=""
+            fail "the program ended (status $rc) while waiting for $what"
+        fi
+        ((SECONDS < deadline)) || fail "timed out after ${WAIT_S}s waiting for $what${last_seen:+; last seen: $last_seen}"
+        sleep 0.1
+    done
+}
+
+x_ready() { [[ -s $session_dir/displayfd ]]; }
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_session SHOTS_DIR: an X server of 1280 x 800 on a free display, with openbox.
+start_session() {
+    shots_dir=$1
+    mkdir -p "$shots_dir"
+    rm -f "$shots_dir"/*.png "$shots_dir"/*.log
+    session_dir=$(mktemp -d "${TMPDIR:-/tmp}/play.XXXXXX")
+    local first=$((RANDOM % 110)) i n
+    for ((i = 0; i < 110; i++)); do
+        n=$((90 + (first + i) % 110))
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        : >"$session_dir/displayfd"
+        Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -dpi 96 -nolisten tcp -noreset \
+            -displayfd 3 3>"$session_dir/displayfd" >"$session_dir/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        # Another server may take the number first: then ours ends and we go on.
+        until x_ready || ! kill -0 "$xvfb_pid" 2>/dev/null; do sleep 0.05; done
+        x_ready && break
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    [[ -n $xvfb_pid ]] || fail "could not start Xvfb on any display from :90 to :199"
+    export DISPLAY=:$n
+    echo "X server on $DISPLAY; screenshots in $shots_dir"
+    mkdir -p "$session_dir/config"
+    XDG_CONFIG_HOME=$session_dir/config openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_until "openbox to manage the screen" wm_ready
+}
+
+# start_program PATH: runs the program on the X server, as a person would start it.
+start_program() {
+    [[ -x $1 ]] || fail "no program at $1"
+    prog_runs=$((prog_runs + 1))
+    prog_log=$shots_dir/program-$prog_runs.log
+    prog_may_end=0
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_SCALE_FACTOR_ROUNDING_POLICY -u WAYLAND_DISPLAY \
+        QT_QPA_PLATFORM=xcb "$1" >"$prog_log" 2>&1 &
+    prog_pid=$!
+}
+
+prog_gone() { ! kill -0 "$prog_pid" 2>/dev/null; }
+
+# expect_program_end WHAT: the program ends, with status 0.
+expect_program_end() {
+    prog_may_end=1
+    wait_until "the program to end after $1" prog_gone
+    local rc=0
+    wait "$prog_pid" || rc=$?
+    prog_pid=""
+    ((rc == 0)) || fail "the program ended with status $rc after $1"
+    if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$prog_log"; then
+        fail "the program reported a sanitizer error after $1 (see $prog_log)"
+    fi
+}
+
+# --- windows -----------------------------------------------------------------
+
+# Mapped clients of the window manager, "id name" a line; a window that goes
+# away meanwhile is left out.
+visible_windows() {
+    local id name
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' || true); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+        printf '%d %s\n' "$id" "$name"
+    done
+}
+
+# shown_is NAME-REGEX: exactly one window is shown and its name matches; sets win.
+win=""
+shown_is() {
+    local list
+    list=$(visible_windows)
+    last_seen="windows [${list//$'\n'/; }]"
+    [[ $(grep -c . <<<"$list") -eq 1 ]] || return 1
+    [[ ${list#* } =~ ^($1)$ ]] || return 1
+    win=${list%% *}
+}
+expect_shown() { wait_until "\"$2\" to be the only window shown" shown_is "$1"; }
+
+map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'; }
+wm_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
+frame_top() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F'[=,]' 'NF >= 5 { print $4 + 0; exit }'; }
+
+# window_rect ID: sets wx wy ww wh to the client area on the screen.
+window_rect() {
+    local info
+    info=$(xwininfo -id "$1")
+    wx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    wy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    ww=$(sed -n 's/.*Width: *//p' <<<"$info")
+    wh=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
+# The window of a title screen or of the card window: maximized over the whole
+# screen, no decorations, no taskbar button.
+expect_borderless_fullscreen() {
+    local id=$1 what=$2 top
+    window_rect "$id"
+    [[ "$wx,$wy ${ww}x$wh" == "0,0 ${SCREEN_W}x$SCREEN_H" ]] ||
+        fail "$what covers $wx,$wy ${ww}x$wh, not the whole screen 0,0 ${SCREEN_W}x$SCREEN_H"
+    wm_state "$id" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "$what has a taskbar button: $(wm_state "$id")"
+    top=$(frame_top "$id")
+    ((${top:-0} == 0)) || fail "$what has a title bar ($top pixels)"
+}
+
+# --- input -------------------------------------------------------------------
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+clicks() { xdotool mousemove "$1" "$2" click --repeat "$3" --delay "$4" 1; }
+
+# close_request ID: the window manager's close (alt+F4 in openbox), sent to
+# the window ID after making it the active one.
+focused_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+close_request() {
+    timeout 20 xdotool windowactivate --sync "$1" || fail "window $1 could not be activated"
+    wait_until "window $1 to take the keyboard focus" focused_is "$1"
+    xdotool key alt+F4
+}
+
+# --- the screen --------------------------------------------------------------
+
+grab() { xwd -root -silent -out "$session_dir/screen.xwd"; }
+save_shot() {
+    shot_no=$((shot_no + 1))
+    "$IM_CONVERT" "$session_dir/screen.xwd" "$shots_dir/$(printf %02d "$shot_no")-$1.png"
+}
+
+# pixels X Y [X Y ...]: the colours of the grabbed screen at the points, as
+# RRGGBB, one a line.
+pixels() {
+    local fmt=""
+    while (($#)); do
+        fmt+="%[hex:p{$1,$2}]\n"
+        shift 2
+    done
+    "$IM_CONVERT" "$session_dir/screen.xwd" -depth 8 -format "$fmt" info:
+}
+
+# count_colours X Y W H RRGGBB...: how many pixels of the rectangle have one of
+# the colours exactly.
+count_colours() {
+    local x=$1 y=$2 w=$3 h=$4
+    shift 4
+    "$IM_CONVERT" "$session_dir/screen.xwd" -crop "${w}x${h}+$x+$y" +repage -depth 8 \
+        -format %c histogram:info:- |
+        awk -v want=" $* " '{ for (i = 1; i <= NF; i++) if ($i ~ /^#/ && index(want, " " substr($i, 2) " ")) n += $1 + 0 }
+                            END { print n + 0 }'
+}
+
+# distinct_colours X Y W H: how many colours the rectangle holds.
+distinct_colours() {
+    "$IM_CONVERT" "$session_dir/screen.xwd" -crop "${3}x${4}+$1+$2" +repage -depth 8 -format %k info:
+}
+
+# region_signature X Y W H: a digest of the rectangle's pixels.
+region_signature() {
+    "$IM_CONVERT" "$session_dir/screen.xwd" -crop "${3}x${4}+$1+$2" +repage -depth 8 -format '%#' info:
+}
+
+# is_light_green RRGGBB / is_near_black RRGGBB: for the pictures (JPEG, so not exact).
+is_light_green() {
+    local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
+    ((g >= 180 && g >= r + 15 && g >= b + 25))
+}
+is_near_black() {
+    local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
+    ((r <= 24 && g <= 24 && b <= 24))
+}
+
+# Twips to pixels.
+px() { echo $(($1 / 15)); }
