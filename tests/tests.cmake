@@ -25,3 +25,8 @@ target_compile_definitions(test_closerequests_cards PRIVATE TOMBOLA_CARDS)
 tombola_test(test_cardtitle SOURCES test_cardtitle.cpp LIBS cards GUI)
 tombola_test(test_storm_cards SOURCES test_storm_cards.cpp LIBS cards GUI)
 tombola_test(test_cardbuilds SOURCES test_cardbuilds.cpp LIBS cards cards_programs GUI)
+# The programs played from outside: clicks on a private Xvfb with openbox, the screen read back.
+add_test(NAME play_board COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11/play_board.sh $<TARGET_FILE:Sorteggione> ${CMAKE_CURRENT_BINARY_DIR}/play_board.shots)
+add_test(NAME play_cards_Schedone14 COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11/play_cards.sh $<TARGET_FILE:Schedone14> ${CMAKE_CURRENT_BINARY_DIR}/play_cards_Schedone14.shots)
+add_test(NAME play_cards_Schedone1 COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11/play_cards.sh $<TARGET_FILE:Schedone1> ${CMAKE_CURRENT_BINARY_DIR}/play_cards_Schedone1.shots)
+set_tests_properties(play_board play_cards_Schedone14 play_cards_Schedone1 PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -8,21 +8,21 @@ program=$(realpath "$1")
 source "$(dirname "$0")/session.sh"
 start_session "${2:-$(mktemp -d "${TMPDIR:-/tmp}/play_board.XXXXXX")}"
 
-readonly RED=FF0000 OVAL=C0C0FF WHITE=FFFFFF YELLOW=FFFF00 BLUE=0000FF
+readonly RED=FF0000 OVAL=C0C0FF YELLOW=FFFF00 BLUE=0000FF
 
 # --- layout, in pixels of the client area ------------------------------------
 
 # Title screen (borderless at 0,0).
-readonly SHOW_X=$(px $((13320 + 3735 / 2))) SHOW_Y=$(px $((6720 + 3135 / 2)))
-readonly EXIT_X=$(px $((5280 + 2415 / 2))) EXIT_Y=$(px $((7920 + 855 / 2)))
+SHOW_X=$(px $((13320 + 3735 / 2))) SHOW_Y=$(px $((6720 + 3135 / 2)))
+EXIT_X=$(px $((5280 + 2415 / 2))) EXIT_Y=$(px $((7920 + 855 / 2)))
 
 # Board window: Frame8 holds the draw and new-game buttons, Frame7 the display.
 readonly F8X=15960 F8Y=7440 F7X=15960 F7Y=1320
-readonly DRAW_X=$(px $((F8X + 360 + 2175 / 2))) DRAW_Y=$(px $((F8Y + 240 + 1455 / 2)))
-readonly NEW_X=$(px $((F8X + 240 + 2415 / 2))) NEW_Y=$(px $((F8Y + 1800 + 1575 / 2)))
+DRAW_X=$(px $((F8X + 360 + 2175 / 2))) DRAW_Y=$(px $((F8Y + 240 + 1455 / 2)))
+NEW_X=$(px $((F8X + 240 + 2415 / 2))) NEW_Y=$(px $((F8Y + 1800 + 1575 / 2)))
 # lblnumero, and lblsmorfia less 2 pixels all round.
-readonly NUM_X=$(px $((F7X + 600))) NUM_Y=$(px $((F7Y + 840))) NUM_W=$(px 1695) NUM_H=$(px 1455)
-readonly TXT_X=$(($(px $F7X) + 2)) TXT_Y=$(($(px $((F7Y + 3360))) + 2)) TXT_W=$(($(px 2925) - 4)) TXT_H=$(($(px 1875) - 4))
+NUM_X=$(px $((F7X + 600))) NUM_Y=$(px $((F7Y + 840))) NUM_W=$(px 1695) NUM_H=$(px 1455)
+TXT_X=$(($(px $F7X) + 2)) TXT_Y=$(($(px $((F7Y + 3360))) + 2)) TXT_W=$(($(px 2925) - 4)) TXT_H=$(($(px 1875) - 4))
 
 # Two points inside the oval of every number, clear of its label: 5 pixels in
 # from the oval's left edge at mid-height, and below the label at mid-width.
@@ -49,11 +49,12 @@ board_click() { click $((bx + $1)) $((by + $2)); }
 red="" odd="" lit=0 text=0
 read_board() {
     local args=() p n=1 colours
-    window_rect "$board"
+    window_rect "$board" || return 1
     bx=$wx by=$wy
     for p in "${oval_points[@]}"; do args+=($((bx + ${p% *})) $((by + ${p#* }))); done
     grab
     mapfile -t colours < <(pixels "${args[@]}")
+    ((${#colours[@]} == 180)) || { last_seen="the screen could not be read"; return 1; }
     red="" odd=""
     for ((n = 1; n <= 90; n++)); do
         local a=${colours[2 * n - 2]} z=${colours[2 * n - 1]}
@@ -68,7 +69,7 @@ read_board() {
 count_words() { wc -w <<<"$1"; }
 # The board is painted and shows at least K red ovals.
 board_shows() {
-    read_board
+    read_board || return 1
     [[ -z $odd ]] && (($(count_words "$red") >= $1))
 }
 
@@ -96,10 +97,10 @@ expect_fresh_board() {
         fail "the board window is not maximized $1: $state"
     [[ $state != *SKIP_TASKBAR* ]] || fail "the board window has no taskbar button $1"
     # Motif hints: the close function, and neither minimize nor maximize.
-    hints=$(xprop -id "$board" _MOTIF_WM_HINTS | grep -o '0x[0-9a-f]*' | tr '\n' ' ')
+    hints=$(xprop -id "$board" _MOTIF_WM_HINTS 2>/dev/null | grep -o '0x[0-9a-f]*' | tr '\n' ' ' || true)
     read -r flags functions _ <<<"$hints"
     ((flags & 1 && functions & 32 && !(functions & 25))) || fail "the board window asks for the functions $functions $1"
-    window_rect "$board"
+    window_rect "$board" || fail "the board window has gone $1"
     ((ww >= 1265 && wh >= 729)) || fail "the board's client area is ${ww}x$wh, smaller than its layout $1"
     expect_board 0 "a fresh board $1"
     ((lit == 0 && text == 1)) || fail "the number display of a fresh board is not empty $1 ($lit lit pixels, $text colours of text box)"
@@ -135,6 +136,7 @@ title_painted() {
     local p
     grab
     mapfile -t p < <(pixels 50 400 1230 400 1010 470 1010 555 920 620)
+    ((${#p[@]} == 5)) || return 1
     last_seen="bands ${p[0]} ${p[1]}, show button ${p[2]} ${p[3]} ${p[4]}"
     is_near_black "${p[0]}" && is_near_black "${p[1]}" &&
         is_light_green "${p[2]}" && is_light_green "${p[3]}" && is_light_green "${p[4]}"
@@ -159,7 +161,7 @@ click 640 120
 show_board "after the first show"
 
 step "clicks on the board outside the two buttons draw nothing"
-board_click $(px $((120 + 6360 + 600))) $(px $((4560 + 1080 + 360)))   # the number 45
+board_click "$(px $((120 + 6360 + 600)))" "$(px $((4560 + 1080 + 360)))" # the number 45
 board_click 532 200                                                    # between two frames
 board_click 640 40                                                     # the banner
 board_click $(($(px $F8X) + 12)) $(($(px $F8Y) + 60))                    # the draw picture, left of its label
@@ -170,7 +172,7 @@ save_shot "five-draws"
 step "the number display blinks yellow and blue"
 seen_yellow=0 seen_blue=0
 blinked() {
-    read_board
+    read_board || return 1
     local y b
     y=$(count_colours $((bx + NUM_X)) $((by + NUM_Y)) "$NUM_W" "$NUM_H" "$YELLOW")
     b=$(count_colours $((bx + NUM_X)) $((by + NUM_Y)) "$NUM_W" "$NUM_H" "$BLUE")
@@ -196,7 +198,7 @@ for way in new-game-button close-request close-box; do
 done
 
 step "a whole game: 90 quick clicks draw every number, the 91st draws nothing"
-window_rect "$board"
+window_rect "$board" || fail "the board window has gone"
 bx=$wx by=$wy
 clicks $((bx + DRAW_X)) $((by + DRAW_Y)) 90 40
 expect_board 90 "90 draws"

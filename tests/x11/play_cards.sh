@@ -69,12 +69,12 @@ for card in 0 1; do
 done
 
 # lblsmorfia, less 2 pixels all round, and the strip of 8 pixels above it.
-readonly TXT_X=$(($(px 15720) + 2)) TXT_Y=$(($(px $smorfia_top) + 2)) TXT_W=$(($(px 3255) - 4)) TXT_H=$(($(px 2775) - 4))
+TXT_X=$(($(px 15720) + 2)) TXT_Y=$(($(px $smorfia_top) + 2)) TXT_W=$(($(px 3255) - 4)) TXT_H=$(($(px 2775) - 4))
 # lblnuova inside Frame5.
-readonly NEW_X=$(px $((frame5_left + 360))) NEW_Y=$(px $((9600 + 240))) NEW_W=$(px 2415) NEW_H=$(px 1455)
+NEW_X=$(px $((frame5_left + 360))) NEW_Y=$(px $((9600 + 240))) NEW_W=$(px 2415) NEW_H=$(px 1455)
 # The title screen's show and exit buttons.
-readonly SHOW_X=$(px $((13440 + 3615 / 2))) SHOW_Y=$(px $((6720 + 3015 / 2)))
-readonly EXIT_X=$(px $((5280 + 3015 / 2))) EXIT_Y=$(px $((7440 + 1095 / 2)))
+SHOW_X=$(px $((13440 + 3615 / 2))) SHOW_Y=$(px $((6720 + 3015 / 2)))
+EXIT_X=$(px $((5280 + 3015 / 2))) EXIT_Y=$(px $((7440 + 1095 / 2)))
 
 # --- the expected state and the screen -----------------------------------------
 
@@ -92,17 +92,18 @@ set_cell() { want[$1]=${want[$1]:0:$2}$3${want[$1]:$(($2 + 1))}; }
 
 seen=("" "") text_sig="" text_colours=0 above_colours=0
 read_cards() {
-    local colours card i a b c
+    local colours card i rim top c
     grab
     mapfile -t colours < <(pixels "${cell_points[@]}")
+    ((${#colours[@]} == 108)) || { last_seen="the screen could not be read"; return 1; }
     for card in 0 1; do
         seen[card]=""
         for ((i = 0; i < 27; i++)); do
-            a=${colours[2 * (27 * card + i)]} b=${colours[2 * (27 * card + i) + 1]}
-            if [[ $a != "$b" ]]; then c='?'
-            elif [[ $a == "$PINK" ]]; then c=p
-            elif [[ $a == "$RED" ]]; then c=r
-            elif [[ $a == "$WHITE" ]]; then c=w
+            rim=${colours[2 * (27 * card + i)]} top=${colours[2 * (27 * card + i) + 1]}
+            if [[ $rim != "$top" ]]; then c='?'
+            elif [[ $rim == "$PINK" ]]; then c=p
+            elif [[ $rim == "$RED" ]]; then c=r
+            elif [[ $rim == "$WHITE" ]]; then c=w
             else c='?'; fi
             seen[card]+=$c
         done
@@ -117,7 +118,7 @@ read_cards() {
 # one before) or same (the text before, unchanged).
 previous_sig=""
 cards_show() {
-    read_cards
+    read_cards || return 1
     [[ ${seen[0]} == "${want[0]}" && ${seen[1]} == "${want[1]}" ]] || return 1
     case $1 in
         empty) ((text_colours == 1)) ;;
@@ -160,12 +161,13 @@ title_painted() {
     local p
     grab
     mapfile -t p < <(pixels 50 400 1230 400 1010 555 920 620 1110 470)
+    ((${#p[@]} == 5)) || return 1
     last_seen="bands ${p[0]} ${p[1]}, show button ${p[2]} ${p[3]} ${p[4]}"
     is_near_black "${p[0]}" && is_near_black "${p[1]}" &&
         is_light_green "${p[2]}" && is_light_green "${p[3]}" && is_light_green "${p[4]}"
 }
-# expect_title WHAT: the title screen alone, the same window every time; it
-# has no caption.
+# expect_title WHAT: the title screen alone, the same window every time. It
+# has no caption, so Qt names it after the program.
 expect_title() {
     expect_shown "|$(basename "$program")" "the title screen $1"
     [[ -z $title || $win == "$title" ]] || fail "the title screen $1 is a new window ($win, was $title)"
@@ -178,8 +180,8 @@ expect_title() {
 # --- cells to play with ----------------------------------------------------------
 
 numbered() { # CARD: the indices of the cells with a number
-    local -n numbers=$([[ $1 == 0 ]] && echo first || echo second)
     local i
+    if [[ $1 == 0 ]]; then local -n numbers=first; else local -n numbers=second; fi
     for ((i = 0; i < 27; i++)); do [[ ${numbers[i]} == - ]] || echo "$i"; done
 }
 mapfile -t numbered0 < <(numbered 0)
@@ -194,6 +196,7 @@ b=""
 for i in "${numbered1[@]}"; do
     if [[ $i != "$a" && ${second[i]} != "${first[a]}" ]]; then b=$i; break; fi
 done
+[[ -n $b ]] || fail "build $build has no second-card cell to pair with cell $a"
 # A number on both cards, and an index with a number on both cards.
 twin0="" twin1="" shared=""
 for i in "${numbered0[@]}"; do
@@ -221,8 +224,8 @@ c0=${numbered0[1]} c1=${numbered1[1]}
 ((empty1 < 0)) || click "$(label_cx 1 "$empty1")" "$(label_cy 1 "$empty1")"
 click $(($(rect_x 0 "$c0") + 3)) $(($(rect_y 0 "$c0") + 32))   # the rim of a first-card rectangle
 click $(($(rect_x 1 "$c1") + 40)) $(($(rect_y 1 "$c1") + 3))   # the top of a second-card rectangle
-click 600 $(px $((1680 + 300)))                                # a title strip
-click $(px $((16200 + 1200))) $(px $((1320 + 300 + 150 * 15))) # the figure
+click 600 "$(px $((1680 + 300)))"                                  # a title strip
+click "$(px $((16200 + 1200)))" "$(px $((1320 + 2550)))"                # the figure
 click $((TXT_X + 100)) $((TXT_Y + 90))                          # the text box
 # Just below a second-card rectangle lies its label: that click marks the cell.
 set_cell 1 "$c1" r
@@ -231,7 +234,7 @@ expect_cards new "a click just below ${second[c1]}'s rectangle"
 mark 1 "$c1" empty "taking ${second[c1]} off"
 
 if [[ -n $twin0 ]]; then
-    step "${first[twin0]} on the first card is marked alone; on the second it stays pink"
+    step "${first[twin0]} on the first card is marked alone; at cell $twin1 of the second it stays pink"
     mark 0 "$twin0" shown "marking ${first[twin0]} on the first card"
     mark 0 "$twin0" empty "taking ${first[twin0]} off"
 fi
@@ -242,8 +245,6 @@ if [[ -n $shared ]]; then
     mark 1 "$shared" empty "taking ${second[shared]} off the second card while ${first[shared]} stays marked"
     mark 0 "$shared" empty "taking ${first[shared]} off"
 fi
-save_shot "played"
-
 step "the new-game button, with marks on: its picture's rim does nothing, its label shows the title screen"
 mark 0 "$a" new "marking ${first[a]}"
 click $((NEW_X - 8)) $((NEW_Y + NEW_H / 2))
@@ -251,6 +252,7 @@ click $((NEW_X + NEW_W + 8)) $((NEW_Y + NEW_H / 2))
 click $((NEW_X + NEW_W / 2)) $((NEW_Y - 4))
 click $((NEW_X + NEW_W / 2)) $((NEW_Y + NEW_H + 2))
 mark 1 "$b" new "marking ${second[b]} after clicks on the new-game picture's rim"
+save_shot marked
 click $((NEW_X + NEW_W - 3)) $((NEW_Y + NEW_H / 2))
 expect_title "after the new-game button"
 save_shot title

@@ -1,5 +1,6 @@
 # Sourced by the play_*.sh scripts: a private Xvfb with openbox, the program
 # under test, clicks, and the screen read back.
+# shellcheck disable=SC2034 # some variables are read by the scripts that source this
 set -euo pipefail
 
 readonly SCREEN_W=1280 SCREEN_H=800
@@ -46,7 +47,7 @@ cleanup() {
     set +e
     trap - EXIT
     if ((rc != 0)) && [[ -n $xvfb_pid && -n $shots_dir ]]; then
-        grab 2>/dev/null && save_shot failure 2>/dev/null || true
+        if grab 2>/dev/null; then save_shot failure 2>/dev/null; fi
         [[ -n $prog_log && -s $prog_log ]] && { echo "--- program output:"; tail -n 40 "$prog_log"; } >&2
         echo "screenshots: $shots_dir" >&2
     fi
@@ -88,9 +89,10 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window 
 start_session() {
     shots_dir=$1
     mkdir -p "$shots_dir"
-    rm -f "$shots_dir"/*.png "$shots_dir"/*.log
+    rm -f "$shots_dir"/[0-9][0-9]-*.png "$shots_dir"/program-*.log
     session_dir=$(mktemp -d "${TMPDIR:-/tmp}/play.XXXXXX")
-    local first=$((RANDOM % 110)) i n
+    mkdir -m 700 "$session_dir/config" "$session_dir/cache" "$session_dir/runtime"
+    local first=$((RANDOM % 110)) i n deadline
     for ((i = 0; i < 110; i++)); do
         n=$((90 + (first + i) % 110))
         [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
@@ -99,16 +101,17 @@ start_session() {
             -displayfd 3 3>"$session_dir/displayfd" >"$session_dir/xvfb.log" 2>&1 &
         xvfb_pid=$!
         # Another server may take the number first: then ours ends and we go on.
-        until x_ready || ! kill -0 "$xvfb_pid" 2>/dev/null; do sleep 0.05; done
+        deadline=$((SECONDS + 30))
+        until x_ready || ! kill -0 "$xvfb_pid" 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.05; done
         x_ready && break
-        wait "$xvfb_pid" 2>/dev/null || true
+        stop_pid "$xvfb_pid"
         xvfb_pid=""
     done
-    [[ -n $xvfb_pid ]] || fail "could not start Xvfb on any display from :90 to :199"
-    export DISPLAY=:$n
+    [[ -n $xvfb_pid ]] || fail "could not start Xvfb on any display from :90 to :199 (last log: $(tail -n 3 "$session_dir/xvfb.log"))"
+    export DISPLAY=:$n XDG_CONFIG_HOME=$session_dir/config XDG_CACHE_HOME=$session_dir/cache \
+        XDG_RUNTIME_DIR=$session_dir/runtime
     echo "X server on $DISPLAY; screenshots in $shots_dir"
-    mkdir -p "$session_dir/config"
-    XDG_CONFIG_HOME=$session_dir/config openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
     wm_pid=$!
     wait_until "openbox to manage the screen" wm_ready
 }
@@ -171,7 +174,7 @@ frame_top() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F'[=,]' 'NF >
 # window_rect ID: sets wx wy ww wh to the client area on the screen.
 window_rect() {
     local info
-    info=$(xwininfo -id "$1")
+    info=$(xwininfo -id "$1" 2>/dev/null) || { last_seen="window $1 is gone"; return 1; }
     wx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
     wy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
     ww=$(sed -n 's/.*Width: *//p' <<<"$info")
@@ -182,7 +185,7 @@ window_rect() {
 # screen, no decorations, no taskbar button.
 expect_borderless_fullscreen() {
     local id=$1 what=$2 top
-    window_rect "$id"
+    window_rect "$id" || fail "$what has gone"
     [[ "$wx,$wy ${ww}x$wh" == "0,0 ${SCREEN_W}x$SCREEN_H" ]] ||
         fail "$what covers $wx,$wy ${ww}x$wh, not the whole screen 0,0 ${SCREEN_W}x$SCREEN_H"
     wm_state "$id" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "$what has a taskbar button: $(wm_state "$id")"
