@@ -40,6 +40,7 @@ bm() {
     current == name && /"time_unit":/ { unit = value($0) }
     END {
       if (v == "") exit
+      v += 0
       if (key ~ /_time$/) v = (unit == "ns") ? v / 1000 : (unit == "ms") ? v * 1000 : v
       if (v >= 100 || v == int(v)) printf "%.0f\n", v; else printf "%.3g\n", v
     }' "$1"
@@ -95,7 +96,9 @@ run_test test_newgames_cards NEWGAME_CYCLES="$cycles"
 e=$res/engine.json
 w=$res/windows.json
 us() { bm "$w" "$1" real_time; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b + 0 == 0) print "-"; else printf "%.3gx", a / b }'; }
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b + 0 == 0) print "-"; else { r = a / b; printf (r >= 0.1 ? "%.2fx" : "%.2gx"), r } }'
+}
 row() { printf '%-44s %12s %12s %9s  %s\n' "$@"; }
 
 empty_show=$(us BM_EmptyShowAfresh)

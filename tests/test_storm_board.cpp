@@ -103,25 +103,27 @@ protected:
         return pointIn(chance(0.9) ? kShowArea : kExitArea);
     }
 
-    // Applies the click to the model.
-    void expectClick(QPoint p)
+    // Applies the click to the model; true when it must draw a number.
+    bool expectClick(QPoint p)
     {
         if (model.board) {
-            if (kDrawArea.contains(p) && model.estratti <= 90) {
-                ++model.estratti;
-                expectDraw = model.estratti <= 90;
-            } else if (kNewGameArea.contains(p)) {
+            if (kDrawArea.contains(p) && model.estratti <= 90)
+                return ++model.estratti <= 90;
+            if (kNewGameArea.contains(p))
                 model.board = false;
-            }
         } else if (kShowArea.contains(p)) {
-            model = Model{true, 0, {}, 0, false, model.ends};
+            const int ends = model.ends;
+            model = Model{};
+            model.board = true;
+            model.ends = ends;
             pickMood();
         } else if (kExitArea.contains(p)) {
             ++model.ends;
         }
+        return false;
     }
 
-    std::string check(long long tickDue)
+    std::string check() const
     {
         std::ostringstream out;
         if (visibleForms() != 1)
@@ -176,11 +178,11 @@ protected:
         if (w.lblestrai->isEnabled() != (model.estratti <= 90))
             out << "the draw label is " << (w.lblestrai->isEnabled() ? "on" : "off") << " after "
                 << model.estratti << " clicks; ";
-        out << checkBlink(w, tickDue);
+        out << checkBlink(w);
         return out.str();
     }
 
-    std::string checkBlink(const board::frmcartellone& w, long long tickDue)
+    std::string checkBlink(const board::frmcartellone& w) const
     {
         std::ostringstream out;
         const forms::Timer& on = *w.aspettaeaccendi;
@@ -196,8 +198,6 @@ protected:
         for (const forms::Timer* t : {&on, &off})
             if (t->isEnabled() != (clock.dueAt(t) != -1) || clock.dueAt(t) > clock.now() + 500)
                 out << "a timer counts wrongly (due " << clock.dueAt(t) << " at " << clock.now() << "); ";
-        if (tickDue >= 0 && tickDue <= clock.now())
-            model.ticked = true;
         const bool fits = on.isEnabled() && off.isEnabled() ? look == Look::Unlit || (look == Look::Design && !model.ticked)
                           : off.isEnabled()                  ? look == Look::Lit
                           : on.isEnabled()                   ? look == Look::Unlit
@@ -225,7 +225,6 @@ protected:
     int clicks = 0;
     double aimed = 0.3;
     double aimedAtDraw = 0.7;
-    bool expectDraw = false;
     Model model;
 };
 
@@ -237,15 +236,14 @@ TEST_F(BoardStormTest, EveryClickLeavesTheBoardConsistent)
     for (int i = 1; i <= clicks; ++i) {
         const QPoint p = nextPoint();
         QWidget* const target = window();
-        const std::set<int> before = model.drawn;
-        expectDraw = false;
         const bool wasBoard = model.board;
         const int wasCounted = model.estratti;
-        expectClick(p);
+        const bool drawing = expectClick(p);
         clickWindowAt(target, p);
-        if (expectDraw && Board::isLoaded()) {
+        if (drawing && Board::isLoaded()) {
+            // which number is the program's to choose; the checks judge it
             const int n = boardWindow()->lblnumero->caption().toInt();
-            if (n >= 1 && n <= 90 && !before.count(n)) {
+            if (n >= 1 && n <= 90 && !model.drawn.count(n)) {
                 model.drawn.insert(n);
                 model.last = n;
                 ++draws;
@@ -253,7 +251,7 @@ TEST_F(BoardStormTest, EveryClickLeavesTheBoardConsistent)
         }
         games += model.board && !wasBoard;
         finished += model.estratti == 91 && wasCounted == 90;
-        const std::string afterClick = check(-1);
+        const std::string afterClick = check();
         ASSERT_TRUE(afterClick.empty()) << "seed " << seed << ", click " << i << " at " << p.x() << "," << p.y()
                                         << ": " << afterClick;
 
@@ -263,7 +261,8 @@ TEST_F(BoardStormTest, EveryClickLeavesTheBoardConsistent)
                 if (clock.dueAt(t) >= 0 && (due < 0 || clock.dueAt(t) < due))
                     due = clock.dueAt(t);
         clock.advance(std::uniform_int_distribution<int>(0, 700)(rng));
-        const std::string afterTicks = check(due);
+        model.ticked = model.ticked || (due >= 0 && due <= clock.now());
+        const std::string afterTicks = check();
         ASSERT_TRUE(afterTicks.empty()) << "seed " << seed << ", after click " << i << " and the ticks: "
                                         << afterTicks;
     }
