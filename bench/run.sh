@@ -14,6 +14,7 @@ blink=${BLINK_SECONDS:-60}
 clicks=${STORM_CLICKS:-20000}
 cycles=${NEWGAME_CYCLES:-1000}
 
+bash scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 
