@@ -4,6 +4,8 @@
 #include "frmcartellone.h"
 #include "frmcopertina.h"
 
+#include "colours.h"
+
 #include "forms/form.h"
 #include "forms/twips.h"
 
@@ -15,6 +17,25 @@ namespace boardtest {
 
 using Board = forms::Instance<board::frmcartellone>;
 using Title = forms::Instance<board::frmcopertina>;
+
+// The looks of the display: the design look until the first tick, then lit
+// and unlit by turns.
+enum class Look { Design, Lit, Unlit, Other };
+
+inline Look lookOf(const board::frmcartellone& w)
+{
+    const QColor number = w.lblnumero->foreColour();
+    const forms::Label& text = *w.lblsmorfia;
+    if (number == colours::kNumberLit && !text.hasOwnForeColour() && text.fontBold() && text.fontSize() == 36.0f)
+        return Look::Design;
+    if (number == colours::kNumberLit && text.foreColour() == colours::kTextLit && !text.fontBold()
+        && text.fontSize() == 38.0f)
+        return Look::Lit;
+    if (number == colours::kNumberUnlit && text.foreColour() == colours::kTextUnlit && text.fontBold()
+        && text.fontSize() == 36.0f)
+        return Look::Unlit;
+    return Look::Other;
+}
 
 // A click at a point of the window's client area, given in twips.
 inline void clickAt(QWidget* window, int xTwips, int yTwips)

@@ -6,23 +6,6 @@ namespace {
 
 using namespace boardtest;
 
-enum class Look { Design, Lit, Unlit, Other };
-
-Look lookOf(const board::frmcartellone* w)
-{
-    const QColor number = w->lblnumero->foreColour();
-    const forms::Label* text = w->lblsmorfia;
-    if (number == QColor(255, 255, 0) && !text->hasOwnForeColour() && text->fontBold() && text->fontSize() == 36.0f)
-        return Look::Design;
-    if (number == QColor(255, 255, 0) && text->foreColour() == QColor(0, 0, 0) && !text->fontBold()
-        && text->fontSize() == 38.0f)
-        return Look::Lit;
-    if (number == QColor(0, 0, 255) && text->foreColour() == QColor(0, 0, 255) && text->fontBold()
-        && text->fontSize() == 36.0f)
-        return Look::Unlit;
-    return Look::Other;
-}
-
 // The board's timers count on a stepped clock here.
 class BoardGameTest : public BoardFixture {
 protected:
@@ -35,9 +18,9 @@ protected:
     void step(long long ms) { clock.advance(ms); }
     void untilLook(Look look)
     {
-        for (int i = 0; i < 10 && lookOf(boardWindow()) != look; ++i)
+        for (int i = 0; i < 10 && lookOf(*boardWindow()) != look; ++i)
             step(250);
-        ASSERT_EQ(lookOf(boardWindow()), look);
+        ASSERT_EQ(lookOf(*boardWindow()), look);
     }
     void expectFreshBoard()
     {
@@ -49,11 +32,11 @@ protected:
         EXPECT_TRUE(w->lblnumero->caption().isEmpty());
         EXPECT_TRUE(w->lblsmorfia->caption().isEmpty());
         EXPECT_TRUE(w->lblestrai->isEnabled());
-        EXPECT_EQ(lookOf(w), Look::Design);
+        EXPECT_EQ(lookOf(*w), Look::Design);
         EXPECT_EQ(w->engine().estratti, 0);
         EXPECT_EQ(w->engine().rimasti, 90);
         step(5000);
-        EXPECT_EQ(lookOf(w), Look::Design);  // nothing blinks before the first draw
+        EXPECT_EQ(lookOf(*w), Look::Design);  // nothing blinks before the first draw
     }
 
     forms::FakeClock clock;
@@ -63,20 +46,20 @@ TEST_F(BoardGameTest, TheDisplayBlinksFromTheFirstDraw)
 {
     board::frmcartellone* w = boardWindow();
     step(3000);
-    EXPECT_EQ(lookOf(w), Look::Design);
+    EXPECT_EQ(lookOf(*w), Look::Design);
     draw();
     EXPECT_FALSE(w->lblnumero->caption().isEmpty());
-    EXPECT_EQ(lookOf(w), Look::Design);
+    EXPECT_EQ(lookOf(*w), Look::Design);
     step(499);
-    EXPECT_EQ(lookOf(w), Look::Design);
+    EXPECT_EQ(lookOf(*w), Look::Design);
     step(1);
-    const Look first = lookOf(w);
+    const Look first = lookOf(*w);
     EXPECT_TRUE(first == Look::Lit || first == Look::Unlit);
     // then the looks take turns every 500 ms, one timer running at a time
-    Look previous = lookOf(w);
+    Look previous = lookOf(*w);
     for (int i = 0; i < 6; ++i) {
         step(500);
-        const Look now = lookOf(w);
+        const Look now = lookOf(*w);
         EXPECT_NE(now, previous);
         EXPECT_NE(w->aspettaeaccendi->isEnabled(), w->aspettaespegni->isEnabled());
         previous = now;
@@ -91,11 +74,11 @@ TEST_F(BoardGameTest, DrawInTheLitPhaseShowsLitThenUnlit)
     const QString before = w->lblnumero->caption();
     draw();
     EXPECT_NE(w->lblnumero->caption(), before);
-    EXPECT_EQ(lookOf(w), Look::Lit);
+    EXPECT_EQ(lookOf(*w), Look::Lit);
     EXPECT_FALSE(w->aspettaeaccendi->isEnabled());
     EXPECT_TRUE(w->aspettaespegni->isEnabled());
     step(500);
-    EXPECT_EQ(lookOf(w), Look::Unlit);
+    EXPECT_EQ(lookOf(*w), Look::Unlit);
 }
 
 TEST_F(BoardGameTest, DrawInTheUnlitPhaseArmsBothTimers)
@@ -104,7 +87,7 @@ TEST_F(BoardGameTest, DrawInTheUnlitPhaseArmsBothTimers)
     draw();
     untilLook(Look::Unlit);
     draw();
-    EXPECT_EQ(lookOf(w), Look::Unlit);
+    EXPECT_EQ(lookOf(*w), Look::Unlit);
     EXPECT_TRUE(w->aspettaeaccendi->isEnabled());
     EXPECT_TRUE(w->aspettaespegni->isEnabled());
     step(2000);
@@ -118,7 +101,7 @@ TEST_F(BoardGameTest, BlinkingGoesOnAfterThe91stClickAndStopsWithTheWindow)
     EXPECT_FALSE(w->lblestrai->isEnabled());
     untilLook(Look::Lit);
     step(500);
-    EXPECT_EQ(lookOf(w), Look::Unlit);
+    EXPECT_EQ(lookOf(*w), Look::Unlit);
     forms::Timer* accendi = w->aspettaeaccendi;
     newGame();
     EXPECT_FALSE(Board::isLoaded());

@@ -2,6 +2,8 @@
 // every window of both programs: a program never stays up with no visible
 // window, and a title screen's close request really ends it.
 // Built twice: for the board program, and with TOMBOLA_CARDS for the card program.
+#include "test_support.h"
+
 #ifdef TOMBOLA_CARDS
 #include "card_fixture.h"
 #else
@@ -14,14 +16,7 @@
 
 namespace {
 
-int visibleForms()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<forms::Form*>(w) && w->isVisible())
-            ++n;
-    return n;
-}
+using testsupport::visibleForms;
 
 #ifndef TOMBOLA_CARDS
 

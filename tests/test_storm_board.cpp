@@ -4,6 +4,7 @@
 // STORM_SEED and STORM_CLICKS override the seed and the number of clicks.
 #include "board_fixture.h"
 #include "qstring_print.h"
+#include "test_support.h"
 
 #include "colours.h"
 #include "smorfia.h"
@@ -17,13 +18,10 @@
 
 namespace {
 
-using namespace boardtest;
+using testsupport::envNumber;
+using testsupport::visibleForms;
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback)
-{
-    const char* v = std::getenv(name);
-    return v && *v ? std::strtoull(v, nullptr, 0) : fallback;
-}
+using namespace boardtest;
 
 // Click areas in window pixels, edges included, from the layout in twips.
 QRect area(int left, int top, int width, int height) { return forms::twipsRect(left, top, width, height); }
@@ -31,32 +29,6 @@ const QRect kDrawArea = area(15960 + 360, 7440 + 240, 2175, 1455);
 const QRect kNewGameArea = area(15960 + 240, 7440 + 1800, 2415, 1575);
 const QRect kShowArea = area(13320, 6720, 3735, 3135);
 const QRect kExitArea = area(5280, 7920, 2415, 855);
-
-enum class Look { Design, Lit, Unlit, Other };
-
-Look lookOf(const board::frmcartellone& w)
-{
-    const QColor number = w.lblnumero->foreColour();
-    const forms::Label& text = *w.lblsmorfia;
-    if (number == colours::kNumberLit && !text.hasOwnForeColour() && text.fontBold() && text.fontSize() == 36.0f)
-        return Look::Design;
-    if (number == colours::kNumberLit && text.foreColour() == colours::kTextLit && !text.fontBold()
-        && text.fontSize() == 38.0f)
-        return Look::Lit;
-    if (number == colours::kNumberUnlit && text.foreColour() == colours::kTextUnlit && text.fontBold()
-        && text.fontSize() == 36.0f)
-        return Look::Unlit;
-    return Look::Other;
-}
-
-int visibleForms()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<forms::Form*>(w) && w->isVisible())
-            ++n;
-    return n;
-}
 
 // What the program must show, kept from the clicks alone.
 struct Model {

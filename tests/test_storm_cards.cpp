@@ -3,6 +3,7 @@
 // checked against a reference model of the marking rule.
 // STORM_SEED and STORM_CLICKS override the seed and the number of clicks.
 #include "card_fixture.h"
+#include "test_support.h"
 
 #include "cardsets.h"
 #include "colours.h"
@@ -15,13 +16,10 @@
 
 namespace {
 
-using namespace cardtest;
+using testsupport::envNumber;
+using testsupport::visibleForms;
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback)
-{
-    const char* v = std::getenv(name);
-    return v && *v ? std::strtoull(v, nullptr, 0) : fallback;
-}
+using namespace cardtest;
 
 // Click areas in window pixels, edges included, from the layout in twips.
 QRect area(int left, int top, int width, int height) { return forms::twipsRect(left, top, width, height); }
@@ -34,15 +32,6 @@ QRect cellArea(CardSlot slot, int index)
 QRect newGameArea(int schedone) { return area(cards::build(schedone).frame5Left + 360, 9600 + 240, 2415, 1455); }
 const QRect kShowArea = area(13440, 6720, 3615, 3015);
 const QRect kExitArea = area(5280, 7440, 3015, 1095);
-
-int visibleForms()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<forms::Form*>(w) && w->isVisible())
-            ++n;
-    return n;
-}
 
 enum class Cell { Empty, Pink, Red };
 
