@@ -58,12 +58,36 @@ std::ostream& operator<<(std::ostream& os, const Census& c)
     return os << c.widgets << " widgets, " << c.timers << " timers, " << c.windows << " windows";
 }
 
-// Prints the figures the benchmark run collects.
-void report(const char* program, int games, long rss10, long rssLast)
-{
-    std::printf("%s new games: %d, RSS after game 10 %ld kB, after game %d %ld kB (%+.1f%%)\n", program, games, rss10,
-                games, rssLast, 100.0 * static_cast<double>(rssLast - rss10) / static_cast<double>(rss10));
-}
+// What the games leave behind: the census after the first game must stand
+// after the last one too; the resident memory is kept for the benchmark run.
+class Ledger {
+public:
+    explicit Ledger(int games) : games_(games) {}
+
+    void afterGame(int g)
+    {
+        if (g == 1) {
+            afterFirst_ = census();
+        } else if (g == games_) {
+            EXPECT_EQ(census(), afterFirst_) << "after game " << g;
+        }
+        if (g == 10)
+            rss10_ = residentKb();
+    }
+
+    // Prints the figures the benchmark run collects.
+    void report(const char* program) const
+    {
+        const long rssLast = residentKb();
+        std::printf("%s new games: %d, RSS after game 10 %ld kB, after game %d %ld kB (%+.1f%%)\n", program, games_,
+                    rss10_, games_, rssLast, 100.0 * static_cast<double>(rssLast - rss10_) / static_cast<double>(rss10_));
+    }
+
+private:
+    int games_;
+    Census afterFirst_{};
+    long rss10_ = 0;
+};
 
 #ifndef TOMBOLA_CARDS
 
@@ -76,8 +100,7 @@ TEST_F(BoardNewGamesTest, ManyGamesLeaveNothingBehind)
 {
     std::mt19937 rng(1);
     const int games = cycles();
-    Census afterFirst{};
-    long rss10 = 0;
+    Ledger ledger(games);
     for (int g = 1; g <= games; ++g) {
         showBoard();
         ASSERT_TRUE(boardtest::Board::isLoaded()) << "game " << g;
@@ -91,15 +114,9 @@ TEST_F(BoardNewGamesTest, ManyGamesLeaveNothingBehind)
         newGame();
         ASSERT_FALSE(boardtest::Board::isLoaded()) << "game " << g;
         ASSERT_TRUE(title()->isVisible()) << "game " << g;
-        if (g == 1) {
-            afterFirst = census();
-        } else if (g == games) {
-            EXPECT_EQ(census(), afterFirst) << "after game " << g;
-        }
-        if (g == 10)
-            rss10 = residentKb();
+        ledger.afterGame(g);
     }
-    report("Sorteggione", games, rss10, residentKb());
+    ledger.report("Sorteggione");
 }
 
 #else
@@ -111,8 +128,7 @@ TEST_F(CardNewGamesTest, ManyGamesLeaveNothingBehind)
     using cardtest::CardSlot;
     std::mt19937 rng(2);
     const int games = cycles();
-    Census afterFirst{};
-    long rss10 = 0;
+    Ledger ledger(games);
     for (int g = 1; g <= games; ++g) {
         // the first game is the card window the program starts on
         if (g > 1)
@@ -125,15 +141,9 @@ TEST_F(CardNewGamesTest, ManyGamesLeaveNothingBehind)
         newGame();
         ASSERT_FALSE(cardtest::Cards::isLoaded()) << "game " << g;
         ASSERT_TRUE(title()->isVisible()) << "game " << g;
-        if (g == 1) {
-            afterFirst = census();
-        } else if (g == games) {
-            EXPECT_EQ(census(), afterFirst) << "after game " << g;
-        }
-        if (g == 10)
-            rss10 = residentKb();
+        ledger.afterGame(g);
     }
-    report("Schedone14", games, rss10, residentKb());
+    ledger.report("Schedone14");
 }
 
 #endif

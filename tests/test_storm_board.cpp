@@ -18,7 +18,6 @@
 
 namespace {
 
-using testsupport::envNumber;
 using testsupport::visibleForms;
 
 using namespace boardtest;
@@ -40,23 +39,14 @@ struct Model {
     int ends = 0;
 };
 
-class BoardStormTest : public BoardFixture {
+class BoardStormTest : public BoardFixture, protected testsupport::StormDice {
 protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
-        seed = envNumber("STORM_SEED", 20241224);
-        clicks = static_cast<int>(envNumber("STORM_CLICKS", 10000));
-        rng.seed(seed);
         RecordProperty("storm_seed", std::to_string(seed));
     }
 
-    QPoint pointIn(const QRect& r)
-    {
-        return {std::uniform_int_distribution<int>(r.left(), r.right())(rng),
-                std::uniform_int_distribution<int>(r.top(), r.bottom())(rng)};
-    }
-    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
 
     // Long games now and then, so that the 91st click is reached too.
     void pickMood()
@@ -192,9 +182,6 @@ protected:
     }
 
     forms::FakeClock clock;
-    std::mt19937_64 rng;
-    std::uint64_t seed = 0;
-    int clicks = 0;
     double aimed = 0.3;
     double aimedAtDraw = 0.7;
     Model model;

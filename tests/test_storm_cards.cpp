@@ -16,7 +16,6 @@
 
 namespace {
 
-using testsupport::envNumber;
 using testsupport::visibleForms;
 
 using namespace cardtest;
@@ -79,26 +78,16 @@ const QColor& colourOf(Cell c)
     return c == Cell::Red ? colours::kMarked : c == Cell::Pink ? colours::kCellNumber : colours::kCellEmpty;
 }
 
-class CardStormTest : public CardFixture, public ::testing::WithParamInterface<int> {
+class CardStormTest : public CardFixture, public ::testing::WithParamInterface<int>, protected testsupport::StormDice {
 protected:
     void SetUp() override
     {
         CardFixture::SetUp();
         schedone = GetParam();
         restartAs(schedone);
-        seed = envNumber("STORM_SEED", 20241224);
-        clicks = static_cast<int>(envNumber("STORM_CLICKS", 10000));
-        rng.seed(seed);
         RecordProperty("storm_seed", std::to_string(seed));
     }
 
-    QPoint pointIn(const QRect& r)
-    {
-        return {std::uniform_int_distribution<int>(r.left(), r.right())(rng),
-                std::uniform_int_distribution<int>(r.top(), r.bottom())(rng)};
-    }
-    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
-    int anyOf(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
     void pickMood()
     {
@@ -188,9 +177,6 @@ protected:
     }
 
     int schedone = 14;
-    std::mt19937_64 rng;
-    std::uint64_t seed = 0;
-    int clicks = 0;
     double aimed = 0.3;
     double aimedAtCells = 0.95;
     Model model{14};

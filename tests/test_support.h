@@ -4,9 +4,12 @@
 #include "forms/form.h"
 
 #include <QApplication>
+#include <QPoint>
+#include <QRect>
 
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 
 namespace testsupport {
 
@@ -26,5 +29,27 @@ inline int visibleForms()
             ++n;
     return n;
 }
+
+// The dice of a click storm. STORM_SEED and STORM_CLICKS set its seed and size.
+struct StormDice {
+    StormDice()
+        : seed(envNumber("STORM_SEED", 20241224)),
+          clicks(static_cast<int>(envNumber("STORM_CLICKS", 10000))),
+          rng(seed)
+    {
+    }
+
+    QPoint pointIn(const QRect& r)
+    {
+        return {std::uniform_int_distribution<int>(r.left(), r.right())(rng),
+                std::uniform_int_distribution<int>(r.top(), r.bottom())(rng)};
+    }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
+    int anyOf(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+    std::uint64_t seed;
+    int clicks;
+    std::mt19937_64 rng;
+};
 
 } // namespace testsupport

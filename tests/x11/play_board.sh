@@ -132,16 +132,6 @@ expect_title() {
     expect_borderless_fullscreen "$win" "the title screen $1"
 }
 
-title_painted() {
-    local p
-    grab
-    mapfile -t p < <(pixels 50 400 1230 400 1010 470 1010 555 920 620)
-    ((${#p[@]} == 5)) || return 1
-    last_seen="bands ${p[0]} ${p[1]}, show button ${p[2]} ${p[3]} ${p[4]}"
-    is_near_black "${p[0]}" && is_near_black "${p[1]}" &&
-        is_light_green "${p[2]}" && is_light_green "${p[3]}" && is_light_green "${p[4]}"
-}
-
 # --- the game ----------------------------------------------------------------
 
 step "start: the title screen alone"
@@ -150,7 +140,9 @@ expect_shown 'Novantella' "the title screen at start"
 title=$win
 expect_borderless_fullscreen "$title" "the title screen"
 [[ -z $(xdotool search --name '^Cartellone$' 2>/dev/null || true) ]] || fail "a board window exists at start"
-wait_until "the title picture (black bands, light-green show button)" title_painted
+# points on the painted show button
+show_button=(1010 470 1010 555 920 620)
+wait_until "the title picture (black bands, light-green show button)" title_painted "${show_button[@]}"
 save_shot title
 
 step "clicks on the title picture outside its buttons do nothing"
@@ -222,7 +214,7 @@ step "a close request on the title screen ends the program"
 start_program "$program"
 expect_shown 'Novantella' "the title screen of a second run"
 title=$win
-wait_until "the title picture" title_painted
+wait_until "the title picture" title_painted "${show_button[@]}"
 close_request "$title"
 expect_program_end "a close request on the title screen"
 

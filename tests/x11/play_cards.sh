@@ -157,15 +157,6 @@ expect_fresh_cards() {
 }
 
 title=""
-title_painted() {
-    local p
-    grab
-    mapfile -t p < <(pixels 50 400 1230 400 1010 555 920 620 1110 470)
-    ((${#p[@]} == 5)) || return 1
-    last_seen="bands ${p[0]} ${p[1]}, show button ${p[2]} ${p[3]} ${p[4]}"
-    is_near_black "${p[0]}" && is_near_black "${p[1]}" &&
-        is_light_green "${p[2]}" && is_light_green "${p[3]}" && is_light_green "${p[4]}"
-}
 # expect_title WHAT: the title screen alone, the same window every time. It
 # has no caption, so Qt names it after the program.
 expect_title() {
@@ -174,7 +165,7 @@ expect_title() {
     title=$win
     [[ $(map_state "$cards_window") != IsViewable ]] || fail "the card window is still shown $1"
     expect_borderless_fullscreen "$title" "the title screen $1"
-    wait_until "the title picture $1 (black bands, light-green show button)" title_painted
+    wait_until "the title picture $1 (black bands, light-green show button)" title_painted 1010 555 920 620 1110 470
 }
 
 # --- cells to play with ----------------------------------------------------------

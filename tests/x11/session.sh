@@ -257,5 +257,17 @@ is_near_black() {
     ((r <= 24 && g <= 24 && b <= 24))
 }
 
+# title_painted X1 Y1 X2 Y2 X3 Y3: the title picture shows, its black side
+# bands and its light-green show button at the three points given.
+title_painted() {
+    local p
+    grab
+    mapfile -t p < <(pixels 50 400 1230 400 "$@")
+    ((${#p[@]} == 5)) || return 1
+    last_seen="bands ${p[0]} ${p[1]}, show button ${p[2]} ${p[3]} ${p[4]}"
+    is_near_black "${p[0]}" && is_near_black "${p[1]}" &&
+        is_light_green "${p[2]}" && is_light_green "${p[3]}" && is_light_green "${p[4]}"
+}
+
 # Twips to pixels.
 px() { echo $(($1 / 15)); }
