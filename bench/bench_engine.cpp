@@ -1,6 +1,5 @@
 // The draw engine alone: a Load, one draw click, a whole game of 91 clicks.
-#include "drawengine.h"
-#include "engine_fakes.h"
+#include "board/drawengine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +12,7 @@ public:
     void enableTimer(board::Blinker) override {}
     void setNumberCaption(const QString& s) override { benchmark::DoNotOptimize(s.size()); }
     void setSmorfiaCaption(const QString& s) override { benchmark::DoNotOptimize(s.size()); }
-    void setOvalColour(int i, const QColor&) override { benchmark::DoNotOptimize(i); }
+    void setOvalColour(int i, forms::Colour) override { benchmark::DoNotOptimize(i); }
     void disableDrawButton() override {}
     void setDrawCaption(const QString&) override {}
 };

@@ -3,9 +3,9 @@
 // and the area a tick or a draw repaints; beside an empty maximized QWidget
 // measured the same way. Every timer counts on a stepped clock, so ticks come
 // only where a benchmark steps it.
-#include "currentbuild.h"
-#include "frmcartella.h"
-#include "frmcartellone.h"
+#include "cards/currentbuild.h"
+#include "cards/frmcartella.h"
+#include "board/frmcartellone.h"
 
 #include "forms/application.h"
 #include "forms/timer.h"
@@ -368,6 +368,7 @@ int main(int argc, char** argv)
     cards::setCurrentBuild(14);
     forms::FakeClock clock;
     g_clock = &clock;
+    forms::setFormsClock(&clock);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

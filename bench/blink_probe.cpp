@@ -1,8 +1,8 @@
 // CPU time of the board program while its display blinks: the real start on
 // the title screen, a click on the show button and one on the draw button,
 // then the real event loop for --seconds N (default 60).
-#include "frmcartellone.h"
-#include "frmcopertina.h"
+#include "board/frmcartellone.h"
+#include "board/frmcopertina.h"
 
 #include "forms/application.h"
 #include "forms/twips.h"

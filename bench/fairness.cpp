@@ -3,10 +3,10 @@
 // position, runs and serial correlation within a game, and correlation
 // between consecutive games.
 //   fairness [games]      default 100000
-#include "drawengine.h"
-#include "randomsource.h"
+#include "board/drawengine.h"
+#include "board/randomsource.h"
 
-#include "bench/drawstats.h"
+#include "stats/drawstats.h"
 #include "stats/chisquare.h"
 
 #include <chrono>
@@ -28,7 +28,7 @@ public:
     void enableTimer(board::Blinker) override {}
     void setNumberCaption(const QString& text) override { drawn.push_back(text.toInt()); }
     void setSmorfiaCaption(const QString&) override {}
-    void setOvalColour(int, const QColor&) override {}
+    void setOvalColour(int, forms::Colour) override {}
     void disableDrawButton() override {}
     void setDrawCaption(const QString&) override {}
 };

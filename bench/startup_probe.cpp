@@ -6,10 +6,10 @@
 #include "forms/application.h"
 
 #if defined(PROBE_CARDS)
-#include "currentbuild.h"
-#include "frmcartella.h"
+#include "cards/currentbuild.h"
+#include "cards/frmcartella.h"
 #else
-#include "frmcopertina.h"
+#include "board/frmcopertina.h"
 #endif
 
 int main(int argc, char** argv)

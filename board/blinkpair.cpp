@@ -1,6 +1,6 @@
-#include "blinkpair.h"
+#include "board/blinkpair.h"
 
-#include "colours.h"
+#include "common/colours.h"
 
 namespace board {
 

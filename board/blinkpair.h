@@ -2,9 +2,8 @@
 // and hands over to the other timer, so the looks take turns every interval.
 #pragma once
 
+#include "forms/colour.h"
 #include "forms/timer.h"
-
-#include <QColor>
 
 namespace board {
 
@@ -12,10 +11,10 @@ namespace board {
 class BlinkLooks {
 public:
     virtual ~BlinkLooks() = default;
-    virtual void setNumberColour(const QColor& colour) = 0;
+    virtual void setNumberColour(forms::Colour colour) = 0;
     virtual void setSmorfiaBold(bool bold) = 0;
     virtual void setSmorfiaSize(float points) = 0;
-    virtual void setSmorfiaColour(const QColor& colour) = 0;
+    virtual void setSmorfiaColour(forms::Colour colour) = 0;
 };
 
 inline constexpr float kLitPoints = 38.0f;

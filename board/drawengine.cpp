@@ -1,7 +1,7 @@
-#include "drawengine.h"
+#include "board/drawengine.h"
 
-#include "colours.h"
-#include "smorfia.h"
+#include "common/colours.h"
+#include "common/smorfia.h"
 
 #include <cmath>
 

@@ -3,11 +3,11 @@
 // the click after the 90th draw. It reaches the window only through DrawDisplay.
 #pragma once
 
-#include "randomsource.h"
+#include "board/randomsource.h"
 
+#include "forms/colour.h"
 #include "forms/runtime.h"
 
-#include <QColor>
 #include <QString>
 
 namespace board {
@@ -22,7 +22,7 @@ public:
     virtual void enableTimer(Blinker timer) = 0;
     virtual void setNumberCaption(const QString& text) = 0;
     virtual void setSmorfiaCaption(const QString& text) = 0;
-    virtual void setOvalColour(int index, const QColor& colour) = 0;
+    virtual void setOvalColour(int index, forms::Colour colour) = 0;
     virtual void disableDrawButton() = 0;
     virtual void setDrawCaption(const QString& text) = 0;
 };

@@ -1,10 +1,10 @@
-#include "frmcartellone.h"
+#include "board/frmcartellone.h"
 
-#include "frmcopertina.h"
-#include "pictures.h"
-#include "boardpictures.h"
+#include "board/frmcopertina.h"
+#include "common/pictures.h"
+#include "board/boardpictures.h"
 
-#include "colours.h"
+#include "common/colours.h"
 #include "forms/twips.h"
 
 namespace board {
@@ -68,7 +68,7 @@ void frmcartellone::buildNumberBoard()
         auto* label = new forms::Label(frame, place.label.x(), place.label.y(), 1215, 735);
         label->setCaption(forms::numberToText(n));
         label->setAlignment(Qt::AlignHCenter);
-        label->setFont(QStringLiteral("Arial"), kNumberPoints, true);
+        label->setCaptionFont(QStringLiteral("Arial"), kNumberPoints, true);
         lblnum.add(label);
         ovale.add(new forms::Shape(frame, forms::Shape::Kind::Oval, place.oval.x(), place.oval.y(), 1575, 855,
                                    colours::kBoardOval));
@@ -99,12 +99,12 @@ void frmcartellone::buildDisplay()
 {
     lblsmorfia = new forms::Label(Frame7, 0, 3360, 2925, 1875);
     lblsmorfia->setAlignment(Qt::AlignHCenter);
-    lblsmorfia->setFont(QStringLiteral("Kunstler Script"), kUnlitPoints, true);
+    lblsmorfia->setCaptionFont(QStringLiteral("Kunstler Script"), kUnlitPoints, true);
     Label1 = new forms::Label(Frame7, 0, 3120, 3015, 3135);
     Label1->setBackColour(colours::kWhite);
     lblnumero = new forms::Label(Frame7, 600, 840, 1695, 1455);
     lblnumero->setAlignment(Qt::AlignHCenter);
-    lblnumero->setFont(QStringLiteral("Arial"), 57, true);
+    lblnumero->setCaptionFont(QStringLiteral("Arial"), 57, true);
     lblnumero->setForeColour(colours::kNumberLit);
     Image1 = new forms::Picture(Frame7, pictures::kPanel, -360, 120, 2);
     forms::stackFrontToBack({lblsmorfia, Label1, lblnumero, Image1});
@@ -130,13 +130,13 @@ void frmcartellone::setTimerInterval(Blinker which, int ms) { timer(which).setIn
 void frmcartellone::enableTimer(Blinker which) { timer(which).setEnabled(true); }
 void frmcartellone::setNumberCaption(const QString& text) { lblnumero->setCaption(text); }
 void frmcartellone::setSmorfiaCaption(const QString& text) { lblsmorfia->setCaption(text); }
-void frmcartellone::setOvalColour(int index, const QColor& colour) { ovale(index).setFillColour(colour); }
+void frmcartellone::setOvalColour(int index, forms::Colour colour) { ovale(index).setFillColour(colour); }
 void frmcartellone::disableDrawButton() { lblestrai->setEnabled(false); }
 void frmcartellone::setDrawCaption(const QString& text) { lblestrai->setCaption(text); }
 
-void frmcartellone::setNumberColour(const QColor& colour) { lblnumero->setForeColour(colour); }
+void frmcartellone::setNumberColour(forms::Colour colour) { lblnumero->setForeColour(colour); }
 void frmcartellone::setSmorfiaBold(bool bold) { lblsmorfia->setFontBold(bold); }
 void frmcartellone::setSmorfiaSize(float points) { lblsmorfia->setFontSize(points); }
-void frmcartellone::setSmorfiaColour(const QColor& colour) { lblsmorfia->setForeColour(colour); }
+void frmcartellone::setSmorfiaColour(forms::Colour colour) { lblsmorfia->setForeColour(colour); }
 
 } // namespace board

@@ -2,8 +2,8 @@
 // blinking display of the number just drawn and the header row.
 #pragma once
 
-#include "blinkpair.h"
-#include "drawengine.h"
+#include "board/blinkpair.h"
+#include "board/drawengine.h"
 
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -64,14 +64,14 @@ private:
     void enableTimer(Blinker timer) override;
     void setNumberCaption(const QString& text) override;
     void setSmorfiaCaption(const QString& text) override;
-    void setOvalColour(int index, const QColor& colour) override;
+    void setOvalColour(int index, forms::Colour colour) override;
     void disableDrawButton() override;
     void setDrawCaption(const QString& text) override;
     // BlinkLooks
-    void setNumberColour(const QColor& colour) override;
+    void setNumberColour(forms::Colour colour) override;
     void setSmorfiaBold(bool bold) override;
     void setSmorfiaSize(float points) override;
-    void setSmorfiaColour(const QColor& colour) override;
+    void setSmorfiaColour(forms::Colour colour) override;
 
     forms::Timer& timer(Blinker which) const;
 

@@ -1,7 +1,7 @@
-#include "frmcopertina.h"
+#include "board/frmcopertina.h"
 
-#include "boardpictures.h"
-#include "frmcartellone.h"
+#include "board/boardpictures.h"
+#include "board/frmcartellone.h"
 
 namespace board {
 

@@ -1,4 +1,4 @@
-#include "frmcopertina.h"
+#include "board/frmcopertina.h"
 
 #include "forms/application.h"
 

@@ -1,4 +1,4 @@
-#include "randomsource.h"
+#include "board/randomsource.h"
 
 #include <chrono>
 #include <random>

@@ -1,4 +1,4 @@
-#include "cardsets.h"
+#include "cards/cardsets.h"
 
 #include "forms/runtime.h"
 

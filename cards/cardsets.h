@@ -3,7 +3,7 @@
 // three layout values in which the builds' card windows differ.
 #pragma once
 
-#include "cardlayout.h"
+#include "cards/cardlayout.h"
 
 #include <QString>
 

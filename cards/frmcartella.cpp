@@ -1,18 +1,16 @@
-#include "frmcartella.h"
+#include "cards/frmcartella.h"
 
-#include "cardpictures.h"
-#include "currentbuild.h"
-#include "frmcopertina.h"
+#include "cards/cardpictures.h"
+#include "cards/currentbuild.h"
+#include "cards/frmcopertina.h"
 
-#include "colours.h"
-#include "pictures.h"
-#include "smorfia.h"
+#include "common/colours.h"
+#include "common/pictures.h"
+#include "common/smorfia.h"
 
 namespace cards {
 
 namespace {
-
-int currentBuild = 0;
 
 constexpr float kSmorfiaPoints = 36;
 
@@ -23,8 +21,8 @@ public:
         : shapes_(shapes), labels_(labels)
     {
     }
-    QColor fill(int index) const override { return shapes_(index).fillColour(); }
-    void setFill(int index, const QColor& colour) override { shapes_(index).setFillColour(colour); }
+    forms::Colour fill(int index) const override { return shapes_(index).fillColour(); }
+    void setFill(int index, forms::Colour colour) override { shapes_(index).setFillColour(colour); }
     QString caption(int index) const override { return labels_(index).caption(); }
 
 private:
@@ -40,7 +38,7 @@ forms::Frame* cardFrame(QWidget* window, const TwipsRect& r)
 forms::Label* newLabel(QWidget* parent, const TwipsRect& r, const CardFont& font)
 {
     auto* label = new forms::Label(parent, r.left, r.top, r.width, r.height);
-    label->setFont(QString::fromLatin1(font.family), static_cast<float>(font.points), font.bold);
+    label->setCaptionFont(QString::fromLatin1(font.family), static_cast<float>(font.points), font.bold);
     return label;
 }
 
@@ -55,7 +53,7 @@ void addCells(forms::Frame* body, CardSlot slot, const Card& card, forms::Contro
         label->setCaption(cellCaption(card, i));
         labels.add(label);
         const TwipsRect r = cellRect(slot, i);
-        const QColor& fill = label->caption().isEmpty() ? colours::kCellEmpty : colours::kCellNumber;
+        const forms::Colour fill = label->caption().isEmpty() ? colours::kCellEmpty : colours::kCellNumber;
         shapes.add(new forms::Shape(body, forms::Shape::Kind::RoundedRectangle, r.left, r.top, r.width, r.height,
                                     fill));
         order[static_cast<std::size_t>(i)] = label;
@@ -66,15 +64,9 @@ void addCells(forms::Frame* body, CardSlot slot, const Card& card, forms::Contro
 
 } // namespace
 
-void setCurrentBuild(int schedone)
-{
-    build(schedone);  // a number that is no build raises the bounds error here
-    currentBuild = schedone;
-}
-
 frmcartella::frmcartella() : forms::Form(Kind::Borderless, QStringLiteral("Cartelle"))
 {
-    const Build& b = build(currentBuild);
+    const Build& b = currentBuild();
     tabellasmorfia.redim(common::kSmorfiaCount);
     buildNewGameButton(b);
     buildCards(b);
@@ -112,7 +104,7 @@ void frmcartella::buildSmorfia(const Build& b)
 {
     lblsmorfia = new forms::Label(this, 15720, b.smorfiaTop, 3255, 2775);
     lblsmorfia->setAlignment(Qt::AlignHCenter);
-    lblsmorfia->setFont(QStringLiteral("Kunstler Script"), kSmorfiaPoints, true);
+    lblsmorfia->setCaptionFont(QStringLiteral("Kunstler Script"), kSmorfiaPoints, true);
     Image5 = new forms::Picture(this, pictures::kFigure, 16200, b.figureTop);
 }
 

@@ -3,8 +3,8 @@
 // header row of pictures and the new-game button.
 #pragma once
 
-#include "cardsets.h"
-#include "marking.h"
+#include "cards/cardsets.h"
+#include "cards/marking.h"
 
 #include "forms/controls.h"
 #include "forms/form.h"

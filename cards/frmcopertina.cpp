@@ -1,7 +1,7 @@
-#include "frmcopertina.h"
+#include "cards/frmcopertina.h"
 
-#include "cardpictures.h"
-#include "frmcartella.h"
+#include "cards/cardpictures.h"
+#include "cards/frmcartella.h"
 
 namespace cards {
 

@@ -1,20 +1,18 @@
-// Schedone<n>: the card program of build n, given by SCHEDONE_BUILD at compile time.
-#include "cardsets.h"
-#include "currentbuild.h"
-#include "frmcartella.h"
+// Schedone<n>: the card program of the build whose number is linked in.
+#include "cards/currentbuild.h"
+#include "cards/frmcartella.h"
 
 #include "forms/application.h"
 
-#ifndef SCHEDONE_BUILD
-#error "SCHEDONE_BUILD gives the build number"
-#endif
-static_assert(SCHEDONE_BUILD >= 1 && SCHEDONE_BUILD <= cards::kBuildCount);
+#include <string>
 
-#define SCHEDONE_TEXT(n) #n
-#define SCHEDONE_NAME(n) "Schedone" SCHEDONE_TEXT(n)
+namespace cards {
+extern const int kProgramBuild;
+} // namespace cards
 
 int main(int argc, char** argv)
 {
-    cards::setCurrentBuild(SCHEDONE_BUILD);
-    return forms::run<cards::frmcartella>(argc, argv, SCHEDONE_NAME(SCHEDONE_BUILD));
+    cards::setCurrentBuild(cards::kProgramBuild);
+    const std::string name = "Schedone" + std::to_string(cards::kProgramBuild);
+    return forms::run<cards::frmcartella>(argc, argv, name.c_str());
 }

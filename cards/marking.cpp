@@ -1,17 +1,17 @@
-#include "marking.h"
+#include "cards/marking.h"
 
-#include "colours.h"
+#include "common/colours.h"
 
 namespace cards {
 
 namespace {
 bool isPink(const CardCells& card, int index)
 {
-    return colours::same(card.fill(index), colours::kCellNumber);
+    return card.fill(index) == colours::kCellNumber;
 }
 bool isRed(const CardCells& card, int index)
 {
-    return colours::same(card.fill(index), colours::kMarked);
+    return card.fill(index) == colours::kMarked;
 }
 } // namespace
 

@@ -4,9 +4,9 @@
 // read through CardCells at each step; one last marked index serves both cards.
 #pragma once
 
+#include "forms/colour.h"
 #include "forms/runtime.h"
 
-#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -18,8 +18,8 @@ namespace cards {
 class CardCells {
 public:
     virtual ~CardCells() = default;
-    virtual QColor fill(int index) const = 0;
-    virtual void setFill(int index, const QColor& colour) = 0;
+    virtual forms::Colour fill(int index) const = 0;
+    virtual void setFill(int index, forms::Colour colour) = 0;
     virtual QString caption(int index) const = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "smorfia.h"
+#include "common/smorfia.h"
 
 #include <array>
 

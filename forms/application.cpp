@@ -1,9 +1,25 @@
-#include "application.h"
+#include "forms/application.h"
+
+#include "forms/runtime.h"
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QMessageBox>
 
 namespace forms {
+
+namespace {
+
+// On a run-time error the windows stop, and a screen shows the message.
+void showRuntimeError(const QString& message)
+{
+    freezeAllForms();
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
+}
+
+} // namespace
 
 void installFontFallbacks()
 {
@@ -17,6 +33,7 @@ void installFontFallbacks()
 void prepareApplication(QApplication& app)
 {
     app.setQuitOnLastWindowClosed(false);
+    setRuntimeErrorHook(showRuntimeError);
     installFontFallbacks();
 }
 

@@ -2,7 +2,7 @@
 // message loop that starts on the program's first form.
 #pragma once
 
-#include "form.h"
+#include "forms/form.h"
 
 #include <QApplication>
 

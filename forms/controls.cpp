@@ -1,7 +1,7 @@
-#include "controls.h"
+#include "forms/controls.h"
 
-#include "runtime.h"
-#include "twips.h"
+#include "forms/runtime.h"
+#include "forms/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,14 +25,14 @@ void Label::setCaption(const QString& text)
     update();
 }
 
-void Label::setBackColour(std::optional<QColor> colour)
+void Label::setBackColour(std::optional<Colour> colour)
 {
     backColour_ = colour;
     setAttribute(Qt::WA_OpaquePaintEvent, colour.has_value());
     update();
 }
 
-void Label::setForeColour(std::optional<QColor> colour)
+void Label::setForeColour(std::optional<Colour> colour)
 {
     if (colour == foreColour_)
         return;
@@ -40,12 +40,15 @@ void Label::setForeColour(std::optional<QColor> colour)
     update();
 }
 
-QColor Label::foreColour() const
+Colour Label::foreColour() const
 {
-    return foreColour_ ? *foreColour_ : palette().color(QPalette::Active, QPalette::WindowText);
+    if (foreColour_)
+        return *foreColour_;
+    const QColor c = palette().color(QPalette::Active, QPalette::WindowText);
+    return rgb(c.red(), c.green(), c.blue());
 }
 
-void Label::setFont(const QString& family, float points, bool bold)
+void Label::setCaptionFont(const QString& family, float points, bool bold)
 {
     family_ = family;
     points_ = points;
@@ -82,10 +85,10 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (backColour_)
-        p.fillRect(rect(), *backColour_);
+        p.fillRect(rect(), toQColor(*backColour_));
     if (caption_.isEmpty())
         return;
-    p.setPen(foreColour());
+    p.setPen(toQColor(foreColour()));
     p.setFont(QWidget::font());
     QTextOption option(horizontal_ | Qt::AlignTop);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -107,16 +110,16 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
         onClick();
 }
 
-Shape::Shape(QWidget* parent, Kind kind, int left, int top, int width, int height, const QColor& fill)
+Shape::Shape(QWidget* parent, Kind kind, int left, int top, int width, int height, Colour fill)
     : QWidget(parent), kind_(kind), fill_(fill)
 {
     setGeometry(twipsRect(left, top, width, height));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setFillColour(const QColor& colour)
+void Shape::setFillColour(Colour colour)
 {
-    if (colour.rgba() == fill_.rgba())
+    if (colour == fill_)
         return;
     fill_ = colour;
     update();
@@ -127,7 +130,7 @@ void Shape::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(fill_);
+    p.setBrush(toQColor(fill_));
     const QRectF r = QRectF(rect());
     if (kind_ == Kind::Oval) {
         p.drawEllipse(r);
@@ -155,7 +158,7 @@ void Picture::paintEvent(QPaintEvent*)
     p.drawPixmap(border_, border_, pixmap_);
 }
 
-Frame::Frame(QWidget* parent, int left, int top, int width, int height, std::optional<QColor> background)
+Frame::Frame(QWidget* parent, int left, int top, int width, int height, std::optional<Colour> background)
     : QFrame(parent)
 {
     setGeometry(twipsRect(left, top, width, height));
@@ -164,16 +167,10 @@ Frame::Frame(QWidget* parent, int left, int top, int width, int height, std::opt
     setFocusPolicy(Qt::NoFocus);
     if (background) {
         QPalette pal = palette();
-        pal.setColor(QPalette::Window, *background);
+        pal.setColor(QPalette::Window, toQColor(*background));
         setPalette(pal);
         setAutoFillBackground(true);
     }
-}
-
-void stackFrontToBack(std::initializer_list<QWidget*> controls)
-{
-    for (QWidget* w : controls)
-        w->lower();
 }
 
 void stackFrontToBack(const std::vector<QWidget*>& controls)

@@ -6,6 +6,8 @@
 //  Frame   a bordered container that clips its children
 #pragma once
 
+#include "forms/colour.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QPixmap>
@@ -17,6 +19,8 @@
 
 namespace forms {
 
+inline QColor toQColor(Colour c) { return {c.red, c.green, c.blue}; }
+
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -26,13 +30,14 @@ public:
     const QString& caption() const { return caption_; }
 
     // Opaque background in the given colour; nullopt keeps it transparent.
-    void setBackColour(std::optional<QColor> colour);
+    void setBackColour(std::optional<Colour> colour);
     // Text colour; nullopt is the platform's default for labels.
-    void setForeColour(std::optional<QColor> colour);
-    QColor foreColour() const;
+    void setForeColour(std::optional<Colour> colour);
+    Colour foreColour() const;
     bool hasOwnForeColour() const { return foreColour_.has_value(); }
 
-    void setFont(const QString& family, float points, bool bold);
+    // The caption's font, by family name, size in points and weight.
+    void setCaptionFont(const QString& family, float points, bool bold);
     void setFontSize(float points);
     float fontSize() const { return points_; }
     void setFontBold(bool bold);
@@ -51,8 +56,8 @@ private:
     void applyFont();
 
     QString caption_;
-    std::optional<QColor> backColour_;
-    std::optional<QColor> foreColour_;
+    std::optional<Colour> backColour_;
+    std::optional<Colour> foreColour_;
     QString family_;
     float points_ = 8.0f;
     bool bold_ = false;
@@ -64,17 +69,17 @@ class Shape : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Oval, RoundedRectangle };
-    Shape(QWidget* parent, Kind kind, int left, int top, int width, int height, const QColor& fill);
+    Shape(QWidget* parent, Kind kind, int left, int top, int width, int height, Colour fill);
 
-    void setFillColour(const QColor& colour);
-    const QColor& fillColour() const { return fill_; }
+    void setFillColour(Colour colour);
+    Colour fillColour() const { return fill_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     Kind kind_;
-    QColor fill_;
+    Colour fill_;
 };
 
 class Picture : public QWidget {
@@ -97,11 +102,10 @@ class Frame : public QFrame {
     Q_OBJECT
 public:
     Frame(QWidget* parent, int left, int top, int width, int height,
-          std::optional<QColor> background = std::nullopt);
+          std::optional<Colour> background = std::nullopt);
 };
 
 // Controls stacked front to back in the order given: the first lies in front.
-void stackFrontToBack(std::initializer_list<QWidget*> controls);
 void stackFrontToBack(const std::vector<QWidget*>& controls);
 
 // A control array: elements addressed by index from 0, one handler for all.

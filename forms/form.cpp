@@ -1,4 +1,4 @@
-#include "form.h"
+#include "forms/form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,6 +24,8 @@ std::function<void()>& endHandler()
     static std::function<void()> handler;
     return handler;
 }
+
+FakeClock* g_formsClock = nullptr;
 
 // The window manager takes the taskbar button away through _NET_WM_STATE.
 void addSkipTaskbarState(QWidget* w)
@@ -63,7 +65,7 @@ Form::Form(Kind kind, const QString& caption) : QWidget(nullptr), kind_(kind)
 
 Timer* Form::addTimer()
 {
-    auto* t = new Timer(this);
+    auto* t = new Timer(this, g_formsClock);
     timers_.push_back(t);
     return t;
 }
@@ -140,6 +142,8 @@ void freezeAllForms()
         if (auto* f = qobject_cast<Form*>(w))
             f->freeze();
 }
+
+void setFormsClock(FakeClock* clock) { g_formsClock = clock; }
 
 void unloadAllForms()
 {

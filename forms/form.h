@@ -4,7 +4,7 @@
 // window is displayed), hide() keeps it, unload() throws it away at once.
 #pragma once
 
-#include "timer.h"
+#include "forms/timer.h"
 
 #include <QWidget>
 
@@ -95,6 +95,9 @@ private:
 
 // Freezes every form: used before the program ends on a run-time error.
 void freezeAllForms();
+// The timers of forms built while a clock is set count on it (tests);
+// nullptr gives the event loop back.
+void setFormsClock(FakeClock* clock);
 // Unloads every loaded form.
 void unloadAllForms();
 

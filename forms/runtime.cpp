@@ -1,9 +1,5 @@
-#include "runtime.h"
+#include "forms/runtime.h"
 
-#include "form.h"
-
-#include <QApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,15 +17,11 @@ QString messageFor(ErrorCode code)
     return QStringLiteral("Unknown error");
 }
 
-bool hasScreen()
-{
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return false;
-    const QString p = QGuiApplication::platformName();
-    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
-}
+RuntimeErrorHook g_hook = nullptr;
 
 } // namespace
+
+void setRuntimeErrorHook(RuntimeErrorHook hook) { g_hook = hook; }
 
 void runtimeError(ErrorCode code)
 {
@@ -37,9 +29,8 @@ void runtimeError(ErrorCode code)
     const QString text = QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(messageFor(code));
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::fflush(stderr);
-    freezeAllForms();
-    if (hasScreen())
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), text);
+    if (g_hook)
+        g_hook(text);
     std::_Exit(number);
 }
 

@@ -12,9 +12,14 @@ namespace forms {
 
 enum class ErrorCode { Overflow = 6, SubscriptOutOfRange = 9 };
 
-// Shows the run time's message (a message box when there is a screen, standard
-// error always), then ends the program with the error's code as exit status.
+// Writes the run time's message to standard error, hands it to the error
+// hook, then ends the program with the error's code as exit status.
 [[noreturn]] void runtimeError(ErrorCode code);
+
+// What else a run-time error does before the program ends (the windows show
+// their message box); none by default.
+using RuntimeErrorHook = void (*)(const QString& message);
+void setRuntimeErrorHook(RuntimeErrorHook hook);
 
 // A 16-bit signed integer whose arithmetic raises the overflow error.
 class Int16 {

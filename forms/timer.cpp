@@ -1,20 +1,23 @@
-#include "timer.h"
+#include "forms/timer.h"
 
-#include "runtime.h"
+#include "forms/runtime.h"
 
 namespace forms {
 
-namespace {
-FakeClock* g_fakeClock = nullptr;
-}
-
-Timer::Timer(QObject* parent) : QObject(parent)
+Timer::Timer(QObject* parent, FakeClock* clock) : QObject(parent), clock_(clock)
 {
     qtimer_.setTimerType(Qt::PreciseTimer);
     connect(&qtimer_, &QTimer::timeout, this, &Timer::tick);
+    if (clock_)
+        clock_->timers_.insert(this);
 }
 
-Timer::~Timer() { disarm(); }
+Timer::~Timer()
+{
+    disarm();
+    if (clock_)
+        clock_->timers_.erase(this);
+}
 
 void Timer::setInterval(int ms)
 {
@@ -49,8 +52,8 @@ void Timer::arm()
     if (dead_)
         return;
     counting_ = true;
-    if (g_fakeClock)
-        g_fakeClock->arm(this, interval_);
+    if (clock_)
+        clock_->arm(this, interval_);
     else
         qtimer_.start(interval_);
 }
@@ -59,8 +62,8 @@ void Timer::disarm()
 {
     counting_ = false;
     qtimer_.stop();
-    if (g_fakeClock)
-        g_fakeClock->disarm(this);
+    if (clock_)
+        clock_->disarm(this);
 }
 
 void Timer::tick()
@@ -71,14 +74,16 @@ void Timer::tick()
         onTimer();
 }
 
-FakeClock::FakeClock() { g_fakeClock = this; }
+FakeClock::FakeClock() = default;
+
+// Timers that outlive their clock never tick again.
 FakeClock::~FakeClock()
 {
-    if (g_fakeClock == this)
-        g_fakeClock = nullptr;
+    for (Timer* t : timers_) {
+        t->clock_ = nullptr;
+        t->shutdown();
+    }
 }
-
-FakeClock* FakeClock::current() { return g_fakeClock; }
 
 void FakeClock::arm(Timer* t, int ms) { due_[t] = {now_ + ms, order_++}; }
 void FakeClock::disarm(Timer* t) { due_.erase(t); }

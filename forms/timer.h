@@ -9,13 +9,17 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace forms {
+
+class FakeClock;
 
 class Timer : public QObject {
     Q_OBJECT
 public:
-    explicit Timer(QObject* parent = nullptr);
+    // A timer counts on the event loop, or on the fake clock it is given.
+    explicit Timer(QObject* parent = nullptr, FakeClock* clock = nullptr);
     ~Timer() override;
 
     void setInterval(int ms);
@@ -36,14 +40,15 @@ private:
     void tick();
 
     QTimer qtimer_;
+    FakeClock* clock_;
     int interval_ = 0;
     bool enabled_ = true;
     bool counting_ = false;
     bool dead_ = false;
 };
 
-// A stepped clock for tests: while one exists, every timer counts on it
-// instead of the event loop, and advance() delivers the ticks that fall due.
+// A stepped clock for tests: the timers given it count on it instead of the
+// event loop, and advance() delivers the ticks that fall due.
 class FakeClock {
 public:
     FakeClock();
@@ -56,8 +61,6 @@ public:
     // When the timer's next tick is due, or -1 when it does not count.
     long long dueAt(const Timer* t) const;
 
-    static FakeClock* current();
-
 private:
     friend class Timer;
     void arm(Timer* t, int ms);
@@ -65,6 +68,7 @@ private:
 
     struct Due { long long at; long long order; };
     std::map<Timer*, Due> due_;
+    std::set<Timer*> timers_;  // every timer given this clock
     long long now_ = 0;
     long long order_ = 0;
 };

@@ -1,10 +1,10 @@
 // Drives the board program's windows with real mouse clicks at twips positions.
 #pragma once
 
-#include "frmcartellone.h"
-#include "frmcopertina.h"
+#include "board/frmcartellone.h"
+#include "board/frmcopertina.h"
 
-#include "colours.h"
+#include "common/colours.h"
 
 #include "forms/form.h"
 #include "forms/twips.h"
@@ -24,7 +24,7 @@ enum class Look { Design, Lit, Unlit, Other };
 
 inline Look lookOf(const board::frmcartellone& w)
 {
-    const QColor number = w.lblnumero->foreColour();
+    const forms::Colour number = w.lblnumero->foreColour();
     const forms::Label& text = *w.lblsmorfia;
     if (number == colours::kNumberLit && !text.hasOwnForeColour() && text.fontBold() && text.fontSize() == 36.0f)
         return Look::Design;
@@ -86,7 +86,7 @@ protected:
     {
         std::vector<int> red;
         for (int i = 0; i < 90; ++i)
-            if (boardWindow()->ovale(i).fillColour().rgba() == QColor(255, 0, 0).rgba())
+            if (boardWindow()->ovale(i).fillColour() == colours::kMarked)
                 red.push_back(i + 1);
         return red;
     }

@@ -2,9 +2,9 @@
 // started as one build; the end of the program is counted, not done.
 #pragma once
 
-#include "currentbuild.h"
-#include "frmcartella.h"
-#include "frmcopertina.h"
+#include "cards/currentbuild.h"
+#include "cards/frmcartella.h"
+#include "cards/frmcopertina.h"
 #include "qstring_print.h"
 
 #include "forms/form.h"
@@ -22,11 +22,11 @@ using Cards = forms::Instance<cards::frmcartella>;
 using Title = forms::Instance<cards::frmcopertina>;
 using cards::CardSlot;
 
-inline const QColor kPink{255, 192, 255};
-inline const QColor kRed{255, 0, 0};
-inline const QColor kWhite{255, 255, 255};
+inline constexpr forms::Colour kPink = forms::rgb(255, 192, 255);
+inline constexpr forms::Colour kRed = forms::rgb(255, 0, 0);
+inline constexpr forms::Colour kWhite = forms::rgb(255, 255, 255);
 
-inline bool same(const QColor& a, const QColor& b) { return a.rgba() == b.rgba(); }
+inline bool same(forms::Colour a, forms::Colour b) { return a == b; }
 
 // A click at a point of the window's client area, given in twips.
 inline void clickAt(QWidget* window, QPoint twips)
@@ -53,7 +53,7 @@ inline constexpr QPoint kExit{5280 + 1500, 7440 + 550};
 
 // What a click can change, on the screen and in the program.
 struct Snapshot {
-    std::vector<QRgb> fills;  // first card's cells, then the second's
+    std::vector<forms::Colour> fills;  // first card's cells, then the second's
     QString text;
     bool cardsLoaded = false;
     bool cardsVisible = false;
@@ -103,7 +103,7 @@ protected:
     {
         return slot == CardSlot::First ? window()->Label1 : window()->lblnum;
     }
-    QColor fill(CardSlot slot, int index) const { return shapes(slot)(index).fillColour(); }
+    forms::Colour fill(CardSlot slot, int index) const { return shapes(slot)(index).fillColour(); }
     QString text() const { return window()->lblsmorfia->caption(); }
 
     void click(QPoint twips) { clickAt(window(), twips); }
@@ -120,7 +120,7 @@ protected:
         if (s.cardsLoaded) {
             for (CardSlot slot : {CardSlot::First, CardSlot::Second})
                 for (int i = 0; i < 27; ++i)
-                    s.fills.push_back(fill(slot, i).rgba());
+                    s.fills.push_back(fill(slot, i));
             s.text = text();
             s.cardsVisible = window()->isVisible();
         }

@@ -2,7 +2,7 @@
 // and a random source that plays back a script of values.
 #pragma once
 
-#include "drawengine.h"
+#include "board/drawengine.h"
 
 #include <deque>
 #include <string>
@@ -17,7 +17,7 @@ public:
     QString text;
     QString drawCaption = QStringLiteral("design");
     bool drawEnabled = true;
-    std::vector<QColor> ovals = std::vector<QColor>(90, QColor(192, 192, 255));
+    std::vector<forms::Colour> ovals = std::vector<forms::Colour>(90, forms::rgb(192, 192, 255));
 
     void setTimerInterval(board::Blinker t, int ms) override
     {
@@ -30,7 +30,7 @@ public:
     }
     void setNumberCaption(const QString& s) override { ops.push_back("number"); number = s; }
     void setSmorfiaCaption(const QString& s) override { ops.push_back("text"); text = s; }
-    void setOvalColour(int index, const QColor& c) override
+    void setOvalColour(int index, forms::Colour c) override
     {
         ops.push_back("oval " + std::to_string(index));
         ovals.at(static_cast<std::size_t>(index)) = c;

@@ -1,5 +1,5 @@
-#include "blinkpair.h"
-#include "drawengine.h"
+#include "board/blinkpair.h"
+#include "board/drawengine.h"
 #include "engine_fakes.h"
 
 #include "forms/timer.h"
@@ -15,21 +15,21 @@ class Display : public board::DrawDisplay, public board::BlinkLooks {
 public:
     Display(forms::Timer& accendi, forms::Timer& espegni) : accendi_(accendi), espegni_(espegni) {}
 
-    QColor numberColour{255, 255, 0};
+    forms::Colour numberColour = forms::rgb(255, 255, 0);
     bool bold = true;
     float points = 36.0f;
-    std::optional<QColor> textColour;  // none: the label default
+    std::optional<forms::Colour> textColour;  // none: the label default
     QString number;
     QString text;
     int writes = 0;
 
     Look look() const
     {
-        if (!textColour && numberColour == QColor(255, 255, 0) && bold && points == 36.0f)
+        if (!textColour && numberColour == forms::rgb(255, 255, 0) && bold && points == 36.0f)
             return Look::Design;
-        if (textColour == QColor(0, 0, 0) && numberColour == QColor(255, 255, 0) && !bold && points == 38.0f)
+        if (textColour == forms::rgb(0, 0, 0) && numberColour == forms::rgb(255, 255, 0) && !bold && points == 38.0f)
             return Look::Lit;
-        if (textColour == QColor(0, 0, 255) && numberColour == QColor(0, 0, 255) && bold && points == 36.0f)
+        if (textColour == forms::rgb(0, 0, 255) && numberColour == forms::rgb(0, 0, 255) && bold && points == 36.0f)
             return Look::Unlit;
         return Look::Mixed;
     }
@@ -38,14 +38,14 @@ public:
     void enableTimer(board::Blinker t) override { timer(t).setEnabled(true); }
     void setNumberCaption(const QString& s) override { number = s; }
     void setSmorfiaCaption(const QString& s) override { text = s; }
-    void setOvalColour(int, const QColor&) override {}
+    void setOvalColour(int, forms::Colour) override {}
     void disableDrawButton() override {}
     void setDrawCaption(const QString&) override {}
 
-    void setNumberColour(const QColor& c) override { numberColour = c; ++writes; }
+    void setNumberColour(forms::Colour c) override { numberColour = c; ++writes; }
     void setSmorfiaBold(bool b) override { bold = b; ++writes; }
     void setSmorfiaSize(float p) override { points = p; ++writes; }
-    void setSmorfiaColour(const QColor& c) override { textColour = c; ++writes; }
+    void setSmorfiaColour(forms::Colour c) override { textColour = c; ++writes; }
 
 private:
     forms::Timer& timer(board::Blinker t) { return t == board::Blinker::Accendi ? accendi_ : espegni_; }
@@ -90,8 +90,8 @@ protected:
     }
 
     forms::FakeClock clock;
-    forms::Timer accendi;
-    forms::Timer espegni;
+    forms::Timer accendi{nullptr, &clock};
+    forms::Timer espegni{nullptr, &clock};
     Display display;
     board::BlinkPair blink;
     fakes::ScriptedRandom random;

@@ -1,5 +1,7 @@
 #include "board_fixture.h"
 
+#include "test_support.h"
+
 #include "forms/timer.h"
 
 namespace {
@@ -39,7 +41,7 @@ protected:
         EXPECT_EQ(lookOf(*w), Look::Design);  // nothing blinks before the first draw
     }
 
-    forms::FakeClock clock;
+    testsupport::FormsClock clock;
 };
 
 TEST_F(BoardGameTest, TheDisplayBlinksFromTheFirstDraw)

@@ -1,6 +1,6 @@
 #include "board_fixture.h"
 
-#include "smorfia.h"
+#include "common/smorfia.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -67,7 +67,7 @@ TEST_F(BoardWindowTest, NumbersStandWhereThePlacementRuleSays)
         EXPECT_EQ(QFontInfo(w->lblnum(i).font()).family(), "Liberation Sans");
         EXPECT_TRUE(w->lblnum(i).font().bold());
         EXPECT_EQ(w->lblnum(i).fontSize(), 36.0f);
-        EXPECT_EQ(w->ovale(i).fillColour().rgba(), QColor(192, 192, 255).rgba());
+        EXPECT_EQ(w->ovale(i).fillColour(), forms::rgb(192, 192, 255));
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(BoardWindowTest, FramesAndDisplayLieWhereTheLayoutSays)
         EXPECT_EQ(c.control->geometry(), px) << c.control->metaObject()->className() << " " << c.twips.x() << ","
                                              << c.twips.y();
     }
-    EXPECT_EQ(w->lblnumero->foreColour(), QColor(255, 255, 0));
+    EXPECT_EQ(w->lblnumero->foreColour(), forms::rgb(255, 255, 0));
     EXPECT_EQ(w->lblnumero->fontSize(), 57.0f);
     EXPECT_EQ(w->lblsmorfia->fontSize(), 36.0f);
     EXPECT_TRUE(w->lblsmorfia->fontBold());

@@ -1,6 +1,6 @@
 #include "card_fixture.h"
 
-#include "cardsets.h"
+#include "cards/cardsets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -153,8 +153,8 @@ TEST(CardPrograms, EachOfTheNineteenStartsOnItsOwnCards)
             QPoint pixel;
         } rims[] = {{0, {92, 200}}, {1, {196, 200}}, {9, {92, 288}}, {10, {196, 288}}};
         for (const auto& rim : rims) {
-            const QColor expected = card.cells[static_cast<std::size_t>(rim.cell)] ? kPink : kWhite;
-            EXPECT_EQ(r.firstFrame.pixelColor(rim.pixel).rgb(), expected.rgb()) << "cell " << rim.cell;
+            const forms::Colour expected = card.cells[static_cast<std::size_t>(rim.cell)] ? kPink : kWhite;
+            EXPECT_EQ(r.firstFrame.pixelColor(rim.pixel), forms::toQColor(expected)) << "cell " << rim.cell;
         }
     }
     // the same picture where two builds carry the same set; another picture

@@ -1,6 +1,6 @@
 #include "qstring_print.h"
-#include "cardlayout.h"
-#include "cardsets.h"
+#include "cards/cardlayout.h"
+#include "cards/cardsets.h"
 
 #include <gtest/gtest.h>
 

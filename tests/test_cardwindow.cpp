@@ -1,7 +1,7 @@
 #include "card_fixture.h"
 
-#include "cardsets.h"
-#include "smorfia.h"
+#include "cards/cardsets.h"
+#include "common/smorfia.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -183,10 +183,10 @@ TEST_F(CardWindowTest, PaintedCellsShowNumbersInFrontOfTheirColours)
     const QRect firstRect = pixels({cellCorner(CardSlot::First, 8), QSize(1215, 975)});
     const QRect secondRect = pixels({cellCorner(CardSlot::Second, 8), QSize(1215, 975)});
     // the rim outside the labels shows each cell's state
-    EXPECT_EQ(shot.pixelColor(firstRect.topLeft() + QPoint(40, 3)), kRed);
-    EXPECT_EQ(shot.pixelColor(secondRect.topLeft() + QPoint(40, 3)), kPink);
+    EXPECT_EQ(shot.pixelColor(firstRect.topLeft() + QPoint(40, 3)), forms::toQColor(kRed));
+    EXPECT_EQ(shot.pixelColor(secondRect.topLeft() + QPoint(40, 3)), forms::toQColor(kPink));
     const QRect emptyRect = pixels({cellCorner(CardSlot::First, 0), QSize(1215, 975)});
-    EXPECT_EQ(shot.pixelColor(emptyRect.topLeft() + QPoint(40, 30)), kWhite);
+    EXPECT_EQ(shot.pixelColor(emptyRect.topLeft() + QPoint(40, 30)), forms::toQColor(kWhite));
     EXPECT_EQ(shot.pixelColor(firstRect.topRight() + QPoint(12, 30)), QColor(224, 224, 224));
     // the number is centred across its rectangle, 8 pixels below its top, the same on both cards
     const QRect firstInk = inkBox(shot, firstRect).translated(-firstRect.topLeft());

@@ -24,7 +24,7 @@ using namespace boardtest;
 
 class BoardCloseTest : public BoardFixture {
 protected:
-    forms::FakeClock clock;
+    testsupport::FormsClock clock;
 };
 
 TEST_F(BoardCloseTest, ClosingTheBoardInAnyStateGoesBackToTheTitle)

@@ -1,6 +1,6 @@
-#include "drawengine.h"
+#include "board/drawengine.h"
 #include "engine_fakes.h"
-#include "smorfia.h"
+#include "common/smorfia.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
             }
             const int n = static_cast<int>(engine.numeri.at(k));
             EXPECT_EQ(engine.smorfie.at(k), common::smorfia(Program::Board, n));
-            EXPECT_EQ(display.ovals[static_cast<std::size_t>(n - 1)].rgba(), QColor(192, 192, 255).rgba());
+            EXPECT_EQ(display.ovals[static_cast<std::size_t>(n - 1)], forms::rgb(192, 192, 255));
         }
     }
 
@@ -76,7 +76,7 @@ TEST_F(EngineTest, FirstDrawRemovesTheNumberAndKeepsTheListsInStep)
     engine.lblestrai_Click();
     EXPECT_EQ(display.number, "1");
     EXPECT_EQ(display.text, "L'Italia");
-    EXPECT_EQ(display.ovals[0].rgba(), QColor(255, 0, 0).rgba());
+    EXPECT_EQ(display.ovals[0], forms::rgb(255, 0, 0));
     EXPECT_EQ(engine.rimasti, 89);
     EXPECT_EQ(engine.numeri.at(1), 2.0f);
     EXPECT_EQ(engine.smorfie.at(1), "'A piccerella");
@@ -125,8 +125,8 @@ TEST_F(EngineTest, NinetyDrawsShowEachNumberOnceWithItsText)
         expectInvariants();
     }
     EXPECT_EQ(seen.size(), 90u);
-    for (const QColor& c : display.ovals)
-        EXPECT_EQ(c.rgba(), QColor(255, 0, 0).rgba());
+    for (forms::Colour c : display.ovals)
+        EXPECT_EQ(c, forms::rgb(255, 0, 0));
     EXPECT_EQ(engine.rimasti, 0);
     EXPECT_EQ(engine.estratti, 90);
     EXPECT_TRUE(display.drawEnabled);
@@ -177,7 +177,7 @@ TEST_F(EngineTest, ALoadAfterAnyStateGivesAFreshGame)
         for (int c = 0; c < clicks; ++c)
             engine.lblestrai_Click();
         engine.Load();
-        display.ovals.assign(90, QColor(192, 192, 255));  // a fresh window's ovals
+        display.ovals.assign(90, forms::rgb(192, 192, 255));  // a fresh window's ovals
         EXPECT_EQ(engine.estratti, 0) << clicks;
         EXPECT_EQ(engine.rimasti, 90) << clicks;
         ASSERT_EQ(engine.numeri.upperBound(), 90);

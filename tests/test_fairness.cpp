@@ -1,9 +1,9 @@
 // Runs and serial correlation of the draw, within a game and between games,
 // at about a one-in-a-million false-alarm rate.
-#include "drawengine.h"
-#include "randomsource.h"
+#include "board/drawengine.h"
+#include "board/randomsource.h"
 
-#include "bench/drawstats.h"
+#include "stats/drawstats.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ public:
     void enableTimer(board::Blinker) override {}
     void setNumberCaption(const QString& text) override { number = text.toInt(); }
     void setSmorfiaCaption(const QString&) override {}
-    void setOvalColour(int, const QColor&) override {}
+    void setOvalColour(int, forms::Colour) override {}
     void disableDrawButton() override {}
     void setDrawCaption(const QString&) override {}
 };

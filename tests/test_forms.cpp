@@ -33,8 +33,8 @@ public:
         button = new forms::Label(this, 1500, 1500, 1500, 750);
         covered = new forms::Label(this, 1500, 1500, 1500, 750);  // behind button
         picture = new forms::Label(this, 1200, 1200, 2100, 1350);
-        picture->setBackColour(Qt::green);
-        shape = new forms::Shape(this, forms::Shape::Kind::Oval, 6000, 6000, 1500, 1500, Qt::blue);
+        picture->setBackColour(forms::rgb(0, 255, 0));
+        shape = new forms::Shape(this, forms::Shape::Kind::Oval, 6000, 6000, 1500, 1500, forms::rgb(0, 0, 255));
         shapeBehind = new forms::Label(this, 6000, 6000, 1500, 1500);
         frame = new forms::Frame(this, 9000, 1500, 1500, 1500);
         inFrame = new forms::Label(frame, 750, 750, 3000, 3000);  // runs past the frame's edge
@@ -129,9 +129,9 @@ TEST_F(FormsTest, ShapeTakesNoClickAndKeepsItsExactColour)
     TestForm& f = forms::Instance<TestForm>::show();
     clickAt(&f, 6750, 6750);  // the label behind the shape gets it: the shape takes none
     EXPECT_EQ(g_probe.clicks, 1);
-    const QColor pink(255, 192, 255);
+    const forms::Colour pink = forms::rgb(255, 192, 255);
     f.shape->setFillColour(pink);
-    EXPECT_EQ(f.shape->fillColour().rgba(), pink.rgba());
+    EXPECT_EQ(f.shape->fillColour(), pink);
 }
 
 TEST_F(FormsTest, FramePlacesChildrenRelativelyAndClipsThem)
@@ -193,7 +193,7 @@ TEST(LabelTest, BlanksReachThePaintedTextUnchanged)
     // the width painted grows with each blank, leading blanks included
     auto inkRight = [](const QString& text) {
         forms::Label label(nullptr, 0, 0, 30000, 1500);
-        label.setFont(QStringLiteral("Arial"), 20, false);
+        label.setCaptionFont(QStringLiteral("Arial"), 20, false);
         label.setCaption(text);
         QImage img(label.size(), QImage::Format_ARGB32);
         img.fill(Qt::white);

@@ -1,8 +1,8 @@
 #include "qstring_print.h"
-#include "cardsets.h"
-#include "colours.h"
-#include "marking.h"
-#include "smorfia.h"
+#include "cards/cardsets.h"
+#include "common/colours.h"
+#include "cards/marking.h"
+#include "common/smorfia.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +29,15 @@ public:
             captions[i] = cards::cellCaption(card, i);
         }
     }
-    QColor fill(int index) const override { return fills.at(index); }
-    void setFill(int index, const QColor& colour) override
+    forms::Colour fill(int index) const override { return fills.at(index); }
+    void setFill(int index, forms::Colour colour) override
     {
         fills.at(index) = colour;
         ++fillWrites;
     }
     QString caption(int index) const override { return captions.at(index); }
 
-    bool is(int index, const QColor& colour) const { return colours::same(fills.at(index), colour); }
+    bool is(int index, forms::Colour colour) const { return fills.at(index) == colour; }
     int indexOf(int number) const
     {
         for (int i = 0; i < cards::kCellCount; ++i)
@@ -46,7 +46,7 @@ public:
         return -1;
     }
 
-    std::array<QColor, cards::kCellCount> fills;
+    std::array<forms::Colour, cards::kCellCount> fills;
     std::array<QString, cards::kCellCount> captions;
     int fillWrites = 0;
 };
@@ -55,7 +55,7 @@ public:
 class StuckCard : public FakeCard {
 public:
     StuckCard(const cards::Card& card, int stuck) : FakeCard(card), stuck_(stuck) {}
-    void setFill(int index, const QColor& colour) override
+    void setFill(int index, forms::Colour colour) override
     {
         if (index != stuck_)
             FakeCard::setFill(index, colour);
@@ -289,8 +289,8 @@ TEST_F(CellClick, ColoursCountOnlyWhenExactlyPinkOrRed)
 {
     const int a = first.indexOf(18);
     const int b = first.indexOf(52);
-    first.fills[a] = QColor(255, 192, 254);
-    first.fills[b] = QColor(254, 0, 0);
+    first.fills[a] = forms::rgb(255, 192, 254);
+    first.fills[b] = forms::rgb(254, 0, 0);
     marking.ultimo = b;
     text = kEarlierText;
     click(first, a);

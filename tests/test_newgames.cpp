@@ -8,7 +8,9 @@
 #include "board_fixture.h"
 #endif
 
-#include "colours.h"
+#include "common/colours.h"
+
+#include "test_support.h"
 
 #include "forms/timer.h"
 
@@ -93,7 +95,7 @@ private:
 
 class BoardNewGamesTest : public boardtest::BoardFixture {
 protected:
-    forms::FakeClock clock;
+    testsupport::FormsClock clock;
 };
 
 TEST_F(BoardNewGamesTest, ManyGamesLeaveNothingBehind)

@@ -1,6 +1,6 @@
-#include "drawengine.h"
+#include "board/drawengine.h"
 #include "engine_fakes.h"
-#include "randomsource.h"
+#include "board/randomsource.h"
 #include "stats/chisquare.h"
 
 #include <gtest/gtest.h>

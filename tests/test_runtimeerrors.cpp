@@ -110,7 +110,7 @@ TEST_F(BoardRunTimeErrorDeathTest, AnOvalPastTheBoardIsTheBoundError)
     EXPECT_EXIT(
         {
             board::frmcartellone& w = showBoard();
-            w.lblestrai->onClick = [&w] { w.ovale(90).setFillColour(Qt::red); };
+            w.lblestrai->onClick = [&w] { w.ovale(90).setFillColour(forms::rgb(255, 0, 0)); };
             clickAt(&w, kDraw.x(), kDraw.y());
             std::exit(0);
         },
@@ -172,7 +172,7 @@ TEST_F(CardRunTimeErrorDeathTest, ACellOrTextPastTheEndIsTheBoundError)
 {
     EXPECT_EXIT(
         {
-            window()->Label1(0).onClick = [this] { window()->Shape1(27).setFillColour(Qt::red); };
+            window()->Label1(0).onClick = [this] { window()->Shape1(27).setFillColour(forms::rgb(255, 0, 0)); };
             clickCell(CardSlot::First, 0);
             std::exit(0);
         },

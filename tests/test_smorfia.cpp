@@ -1,5 +1,5 @@
 #include "qstring_print.h"
-#include "smorfia.h"
+#include "common/smorfia.h"
 
 #include <QStringList>
 

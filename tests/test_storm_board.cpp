@@ -6,8 +6,8 @@
 #include "qstring_print.h"
 #include "test_support.h"
 
-#include "colours.h"
-#include "smorfia.h"
+#include "common/colours.h"
+#include "common/smorfia.h"
 
 #include "forms/timer.h"
 
@@ -122,10 +122,10 @@ protected:
                 << " positions; ";
         std::set<int> red;
         for (int i = 0; i < 90; ++i) {
-            const QColor c = w.ovale(i).fillColour();
-            if (colours::same(c, colours::kMarked))
+            const forms::Colour c = w.ovale(i).fillColour();
+            if (c == colours::kMarked)
                 red.insert(i + 1);
-            else if (!colours::same(c, colours::kBoardOval))
+            else if (c != colours::kBoardOval)
                 out << "oval " << i + 1 << " has a third colour; ";
             if (left.count(i + 1) == red.count(i + 1))
                 out << i + 1 << (red.count(i + 1) ? " is red and still to draw; " : " is neither red nor to draw; ");
@@ -181,7 +181,7 @@ protected:
         QApplication::processEvents();
     }
 
-    forms::FakeClock clock;
+    testsupport::FormsClock clock;
     double aimed = 0.3;
     double aimedAtDraw = 0.7;
     Model model;

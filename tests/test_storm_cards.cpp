@@ -5,9 +5,9 @@
 #include "card_fixture.h"
 #include "test_support.h"
 
-#include "cardsets.h"
-#include "colours.h"
-#include "smorfia.h"
+#include "cards/cardsets.h"
+#include "common/colours.h"
+#include "common/smorfia.h"
 
 #include <array>
 #include <cstdlib>
@@ -73,7 +73,7 @@ struct Model {
     int marks = 0;
 };
 
-const QColor& colourOf(Cell c)
+forms::Colour colourOf(Cell c)
 {
     return c == Cell::Red ? colours::kMarked : c == Cell::Pink ? colours::kCellNumber : colours::kCellEmpty;
 }
@@ -167,8 +167,8 @@ protected:
                     out << "card " << s + 1 << " cell " << i << " shows \""
                         << labels(slot)(i).caption().toStdString() << "\"; ";
                 if (!same(fill(slot, i), colourOf(model.cells[s][i])))
-                    out << "card " << s + 1 << " cell " << i << " (" << n << ") is " << fill(slot, i).name().toStdString()
-                        << ", expected " << colourOf(model.cells[s][i]).name().toStdString() << "; ";
+                    out << "card " << s + 1 << " cell " << i << " (" << n << ") is " << forms::toQColor(fill(slot, i)).name().toStdString()
+                        << ", expected " << forms::toQColor(colourOf(model.cells[s][i])).name().toStdString() << "; ";
             }
         }
         if (text() != model.text)

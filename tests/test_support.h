@@ -13,6 +13,15 @@
 
 namespace testsupport {
 
+// A fake clock that the timers of every form built while it lives count on.
+class FormsClock : public forms::FakeClock {
+public:
+    FormsClock() { forms::setFormsClock(this); }
+    ~FormsClock() { forms::setFormsClock(nullptr); }
+    FormsClock(const FormsClock&) = delete;
+    FormsClock& operator=(const FormsClock&) = delete;
+};
+
 // A whole number from the environment, or the fallback when it is unset.
 inline std::uint64_t envNumber(const char* name, std::uint64_t fallback)
 {

@@ -7,10 +7,10 @@
 namespace {
 
 struct Counted {
+    forms::FakeClock* clock;
     forms::Timer timer;
     std::vector<long long> ticks;
-    forms::FakeClock* clock;
-    explicit Counted(forms::FakeClock& c) : clock(&c)
+    explicit Counted(forms::FakeClock& c) : clock(&c), timer(nullptr, &c)
     {
         timer.onTimer = [this] { ticks.push_back(clock->now()); };
     }
@@ -95,8 +95,8 @@ TEST(TimerRuleTest, ShutdownIsFinal)
 TEST(TimerRuleTest, TicksOfTwoTimersComeInTimeOrder)
 {
     forms::FakeClock clock;
-    forms::Timer a;
-    forms::Timer b;
+    forms::Timer a{nullptr, &clock};
+    forms::Timer b{nullptr, &clock};
     std::vector<char> order;
     a.onTimer = [&] { order.push_back('a'); };
     b.onTimer = [&] { order.push_back('b'); };
