@@ -1,13 +1,32 @@
 #include "controls.h"
 
+#include "fonts.h"
 #include "runtime.h"
 #include "twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextOption>
 
 namespace forms {
+
+QFont labelFont(const QString& family, float points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    if (const StandIn* s = standInFor(family))
+        f.setStretch(s->stretch);
+    // light hinting whatever the machine's font configuration, so lines break alike everywhere
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    return f;
+}
+
+QTextOption labelTextOption(Qt::Alignment horizontal)
+{
+    QTextOption option(horizontal | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    return option;
+}
 
 Label::Label(QWidget* parent, int left, int top, int width, int height) : QWidget(parent)
 {
@@ -71,10 +90,7 @@ void Label::setFontBold(bool bold)
 
 void Label::applyFont()
 {
-    QFont f(family_);
-    f.setPointSizeF(points_);
-    f.setBold(bold_);
-    QWidget::setFont(f);
+    QWidget::setFont(labelFont(family_, points_, bold_));
     update();
 }
 
@@ -87,9 +103,7 @@ void Label::paintEvent(QPaintEvent*)
         return;
     p.setPen(foreColour());
     p.setFont(QWidget::font());
-    QTextOption option(horizontal_ | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    p.drawText(QRectF(rect()), caption_, option);
+    p.drawText(QRectF(rect()), caption_, labelTextOption(horizontal_));
 }
 
 void Label::mousePressEvent(QMouseEvent* e)

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QPixmap>
+#include <QTextOption>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +18,12 @@
 #include <vector>
 
 namespace forms {
+
+// The font a label draws with: the family asked for, in its stand-in's stretch.
+QFont labelFont(const QString& family, float points, bool bold);
+// How a label lays out its caption in its rectangle: aligned as given, from the
+// top, lines broken at blanks only.
+QTextOption labelTextOption(Qt::Alignment horizontal);
 
 class Label : public QWidget {
     Q_OBJECT
