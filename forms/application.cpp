@@ -1,5 +1,6 @@
 #include "forms/application.h"
 
+#include "forms/fonts.h"
 #include "forms/runtime.h"
 
 #include <QCoreApplication>
@@ -21,20 +22,11 @@ void showRuntimeError(const QString& message)
 
 } // namespace
 
-void installFontFallbacks()
-{
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Kunstler Script"),
-                               {QStringLiteral("Z003")});
-}
-
 void prepareApplication(QApplication& app)
 {
     app.setQuitOnLastWindowClosed(false);
     setRuntimeErrorHook(showRuntimeError);
-    installFontFallbacks();
+    installFonts();
 }
 
 void finishApplication()

@@ -1,4 +1,4 @@
-// Start-up of a program: the application object, font fallbacks, and the
+// Start-up of a program: the application object, the embedded fonts, and the
 // message loop that starts on the program's first form.
 #pragma once
 
@@ -8,8 +8,6 @@
 
 namespace forms {
 
-// Fonts the forms ask for by name, and the free fonts that stand in for them.
-void installFontFallbacks();
 // Application-wide settings every program and window test needs.
 void prepareApplication(QApplication& app);
 // Disposes of the forms left when the loop ends.

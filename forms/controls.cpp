@@ -1,13 +1,34 @@
 #include "forms/controls.h"
 
+#include "forms/fonts.h"
 #include "forms/runtime.h"
 #include "forms/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextOption>
 
 namespace forms {
+
+QFont labelFont(const QString& family, float points, bool bold)
+{
+    // the embedded stand-in itself, so no font of the machine's takes its place
+    const StandIn* standIn = standInFor(family);
+    QFont f(standIn ? QString::fromLatin1(standIn->family) : family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    if (standIn)
+        f.setStretch(standIn->stretch);
+    // light hinting whatever the machine's font configuration, so lines break alike everywhere
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    return f;
+}
+
+QTextOption labelTextOption(Qt::Alignment horizontal)
+{
+    QTextOption option(horizontal | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    return option;
+}
 
 Label::Label(QWidget* parent, int left, int top, int width, int height) : QWidget(parent)
 {
@@ -74,10 +95,7 @@ void Label::setFontBold(bool bold)
 
 void Label::applyFont()
 {
-    QFont f(family_);
-    f.setPointSizeF(points_);
-    f.setBold(bold_);
-    QWidget::setFont(f);
+    QWidget::setFont(labelFont(family_, points_, bold_));
     update();
 }
 
@@ -90,9 +108,7 @@ void Label::paintEvent(QPaintEvent*)
         return;
     p.setPen(toQColor(foreColour()));
     p.setFont(QWidget::font());
-    QTextOption option(horizontal_ | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    p.drawText(QRectF(rect()), caption_, option);
+    p.drawText(QRectF(rect()), caption_, labelTextOption(horizontal_));
 }
 
 void Label::mousePressEvent(QMouseEvent* e)

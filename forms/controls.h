@@ -9,8 +9,10 @@
 #include "forms/colour.h"
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QPixmap>
+#include <QTextOption>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +22,12 @@
 namespace forms {
 
 inline QColor toQColor(Colour c) { return {c.red, c.green, c.blue}; }
+
+// The font a label draws with: the stand-in of the family asked for, in its stretch.
+QFont labelFont(const QString& family, float points, bool bold);
+// How a label lays out its caption in its rectangle: aligned as given, from the
+// top, lines broken at blanks only.
+QTextOption labelTextOption(Qt::Alignment horizontal);
 
 class Label : public QWidget {
     Q_OBJECT
@@ -38,6 +46,7 @@ public:
 
     // The caption's font, by family name, size in points and weight.
     void setCaptionFont(const QString& family, float points, bool bold);
+    const QString& fontFamily() const { return family_; }  // as asked for
     void setFontSize(float points);
     float fontSize() const { return points_; }
     void setFontBold(bool bold);

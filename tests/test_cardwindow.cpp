@@ -112,7 +112,7 @@ TEST_F(CardWindowTest, CardsShowTheirTitlesNumbersFontsAndColours)
         EXPECT_EQ(w->lblnum(i).caption(), secondTop[i]) << i;
     }
     for (forms::Label* title : {w->Label3, w->Label4}) {
-        EXPECT_EQ(title->font().family(), "MS Sans Serif");
+        EXPECT_EQ(title->fontFamily(), "MS Sans Serif");
         EXPECT_EQ(title->fontSize(), 18.0f);
         EXPECT_FALSE(title->fontBold());
         EXPECT_FALSE(title->hasOwnForeColour());
@@ -124,7 +124,7 @@ TEST_F(CardWindowTest, CardsShowTheirTitlesNumbersFontsAndColours)
             EXPECT_TRUE(cell->fontBold());
             EXPECT_FALSE(cell->hasOwnForeColour());
         }
-    EXPECT_EQ(w->lblsmorfia->font().family(), "Kunstler Script");
+    EXPECT_EQ(w->lblsmorfia->fontFamily(), "Kunstler Script");
     EXPECT_EQ(w->lblsmorfia->fontSize(), 36.0f);
     EXPECT_TRUE(w->lblsmorfia->fontBold());
     EXPECT_FALSE(w->lblsmorfia->hasOwnForeColour());

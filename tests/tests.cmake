@@ -25,6 +25,11 @@ target_compile_definitions(test_closerequests_cards PRIVATE TOMBOLA_CARDS)
 tombola_test(test_cardtitle SOURCES test_cardtitle.cpp LIBS cards GUI)
 tombola_test(test_storm_cards SOURCES test_storm_cards.cpp LIBS cards GUI)
 tombola_test(test_cardbuilds SOURCES test_cardbuilds.cpp LIBS cards cards_programs GUI)
+tombola_test(test_smorfiafit SOURCES test_smorfiafit.cpp LIBS common forms GUI)
+# The same on a machine with no font configured: only the embedded fonts are there.
+add_test(NAME test_smorfiafit_nofonts COMMAND test_smorfiafit)
+set_tests_properties(test_smorfiafit_nofonts PROPERTIES TIMEOUT 600 ENVIRONMENT
+  "QT_QPA_PLATFORM=${TOMBOLA_OFFSCREEN};QT_ENABLE_HIGHDPI_SCALING=0;FONTCONFIG_FILE=${CMAKE_CURRENT_SOURCE_DIR}/nofonts.conf")
 # The programs played from outside: clicks on a private Xvfb with openbox, the screen read back.
 add_test(NAME play_board COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11/play_board.sh $<TARGET_FILE:Sorteggione> ${CMAKE_CURRENT_BINARY_DIR}/play_board.shots)
 add_test(NAME play_cards_Schedone14 COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11/play_cards.sh $<TARGET_FILE:Schedone14> ${CMAKE_CURRENT_BINARY_DIR}/play_cards_Schedone14.shots)
