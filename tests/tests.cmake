@@ -35,3 +35,9 @@ add_test(NAME play_board COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11/play_board
 add_test(NAME play_cards_Schedone14 COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11/play_cards.sh $<TARGET_FILE:Schedone14> ${CMAKE_CURRENT_BINARY_DIR}/play_cards_Schedone14.shots)
 add_test(NAME play_cards_Schedone1 COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11/play_cards.sh $<TARGET_FILE:Schedone1> ${CMAKE_CURRENT_BINARY_DIR}/play_cards_Schedone1.shots)
 set_tests_properties(play_board play_cards_Schedone14 play_cards_Schedone1 PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# Program start: no display, Qt's options ignored, run.sh's usage.
+tombola_test(test_startup SOURCES test_startup.cpp LIBS forms)
+add_test(NAME start_no_display COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/start/no_display.sh $<TARGET_FILE:Sorteggione> $<TARGET_FILE:Schedone7>)
+add_test(NAME start_reverse COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/start/reverse.sh $<TARGET_FILE:Schedone1> ${CMAKE_CURRENT_BINARY_DIR}/start_reverse.shots)
+add_test(NAME start_run_help COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/start/run_help.sh ${PROJECT_SOURCE_DIR}/scripts/run.sh)
+set_tests_properties(start_no_display start_reverse start_run_help PROPERTIES TIMEOUT 300)
