@@ -1,6 +1,7 @@
+#include "card_table.h"
 #include "qstring_print.h"
+#include "runtime_errors.h"
 #include "cards/cardsets.h"
-#include "common/colours.h"
 #include "cards/marking.h"
 #include "common/smorfia.h"
 
@@ -10,14 +11,17 @@
 #include <optional>
 #include <ostream>
 
-using colours::kCellEmpty;
-using colours::kCellNumber;
-using colours::kMarked;
+using cardtable::Cell;
+using cardtable::colourOf;
+using testerrors::kBoundsError;
+
+constexpr forms::Colour kCellEmpty = cardtable::kWhite;
+constexpr forms::Colour kCellNumber = cardtable::kPink;
+constexpr forms::Colour kMarked = cardtable::kRed;
 
 namespace {
 
 constexpr int kSchedone14 = 14;
-const char* const kBoundsError = "Subscript out of range";
 
 // A card's cells in their design state: pink where a number stands, white elsewhere.
 class FakeCard : public cards::CardCells {
@@ -99,8 +103,6 @@ constexpr int kCell86 = 8;
 constexpr int kEmptyCell = 0;
 constexpr int kOtherIndex = 3;
 
-enum class Cell { Pink, Red, White };
-
 struct Case {
     const char* name;
     Cell before;
@@ -124,10 +126,7 @@ TEST_F(CellClick, UltimoStartsAtZero)
 TEST_P(MarkingCase, OneClick)
 {
     const Case& c = GetParam();
-    const int index = c.before == Cell::White ? kEmptyCell : kCell86;
-    const auto colourOf = [](Cell cell) {
-        return cell == Cell::Pink ? kCellNumber : cell == Cell::Red ? kMarked : kCellEmpty;
-    };
+    const int index = c.before == Cell::Empty ? kEmptyCell : kCell86;
     first.fills[index] = colourOf(c.before);
     const int ultimoBefore = c.indexIsUltimo ? index : kOtherIndex;
     marking.ultimo = ultimoBefore;
@@ -144,7 +143,7 @@ TEST_P(MarkingCase, OneClick)
         EXPECT_EQ(text, kEarlierText);
         EXPECT_EQ(textWrites, 0);
     }
-    if (c.before == Cell::White) {
+    if (c.before == Cell::Empty) {
         EXPECT_EQ(first.fillWrites, 0);
     }
 }
@@ -155,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"PinkNotUltimo", Cell::Pink, false, Cell::Red, true, QStringLiteral(u"'A puteca")},
                     Case{"RedIsUltimo", Cell::Red, true, Cell::Pink, false, QString()},
                     Case{"RedNotUltimo", Cell::Red, false, Cell::Pink, false, std::nullopt},
-                    Case{"WhiteIsUltimo", Cell::White, true, Cell::White, false, std::nullopt},
-                    Case{"WhiteNotUltimo", Cell::White, false, Cell::White, false, std::nullopt}),
+                    Case{"WhiteIsUltimo", Cell::Empty, true, Cell::Empty, false, std::nullopt},
+                    Case{"WhiteNotUltimo", Cell::Empty, false, Cell::Empty, false, std::nullopt}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST_F(CellClick, EveryNumberedCellShowsTheTextAtItsNumbersPosition)
