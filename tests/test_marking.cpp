@@ -89,9 +89,17 @@ protected:
         });
     }
     static QString textOf(int number) { return common::smorfia(common::Program::Cards, number); }
+    // 18, then 52, marked on the first card.
+    void markEighteenThenFiftyTwo()
+    {
+        click(first, a);
+        click(first, b);
+    }
 
     FakeCard first;   // card 2
     FakeCard second;  // card 22
+    const int a = first.indexOf(18);
+    const int b = first.indexOf(52);
     forms::List<QString> tabellasmorfia;
     cards::Marking marking;
     QString text;
@@ -181,10 +189,7 @@ TEST_F(CellClick, EveryNumberedCellShowsTheTextAtItsNumbersPosition)
 
 TEST_F(CellClick, UnmarkingAnEarlierMarkKeepsTheLastText)
 {
-    const int a = first.indexOf(18);
-    const int b = first.indexOf(52);
-    click(first, a);
-    click(first, b);
+    markEighteenThenFiftyTwo();
     ASSERT_EQ(text, textOf(52));
 
     click(first, a);
@@ -198,10 +203,7 @@ TEST_F(CellClick, UnmarkingAnEarlierMarkKeepsTheLastText)
 
 TEST_F(CellClick, UnmarkingTheLastThenAnEarlierMarkLeavesTheTextEmpty)
 {
-    const int a = first.indexOf(18);
-    const int b = first.indexOf(52);
-    click(first, a);
-    click(first, b);
+    markEighteenThenFiftyTwo();
     click(first, b);
     ASSERT_EQ(text, QString());
     click(first, a);
@@ -211,10 +213,7 @@ TEST_F(CellClick, UnmarkingTheLastThenAnEarlierMarkLeavesTheTextEmpty)
 
 TEST_F(CellClick, ReMarkingTheLastMarkShowsItsTextAgain)
 {
-    const int a = first.indexOf(18);
-    const int b = first.indexOf(52);
-    click(first, a);
-    click(first, b);
+    markEighteenThenFiftyTwo();
     click(first, b);
     click(first, b);
     EXPECT_TRUE(first.is(b, kMarked));
@@ -286,8 +285,6 @@ TEST_F(CellClick, UnmarkingTheSameIndexOnTheOtherCardClearsWhateverTheNumbers)
 
 TEST_F(CellClick, ColoursCountOnlyWhenExactlyPinkOrRed)
 {
-    const int a = first.indexOf(18);
-    const int b = first.indexOf(52);
     first.fills[a] = forms::rgb(255, 192, 254);
     first.fills[b] = forms::rgb(254, 0, 0);
     marking.ultimo = b;
@@ -301,8 +298,8 @@ TEST_F(CellClick, ColoursCountOnlyWhenExactlyPinkOrRed)
 
 TEST_F(CellClick, EachStepSeesTheColourTheRectangleActuallyHolds)
 {
-    const int pinkCell = first.indexOf(18);
-    const int redCell = first.indexOf(52);
+    const int pinkCell = a;
+    const int redCell = b;
     StuckCard stuck(cards::card(2), pinkCell);
     text = kEarlierText;
 
