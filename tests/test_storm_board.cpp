@@ -186,7 +186,7 @@ TEST_F(BoardStormTest, EveryClickLeavesTheBoardConsistent)
         const bool wasBoard = model.board;
         const int wasCounted = model.estratti;
         const bool drawing = expectClick(p);
-        clickAt(target, p * forms::kTwipsPerPixel);
+        clickAt(target, p * forms::kTwipsPerPixel);  // the pixel, in twips
         if (drawing && Board::isLoaded()) {
             // which number is the program's to choose; the checks judge it
             const int n = boardWindow()->lblnumero->caption().toInt();

@@ -182,7 +182,7 @@ TEST_P(CardStormTest, EveryClickFollowsTheMarkingRule)
         QWidget* const target = shown();
         const bool wasUp = model.cardsUp;
         expectClick(p);
-        clickAt(target, p * forms::kTwipsPerPixel);
+        clickAt(target, p * forms::kTwipsPerPixel);  // the pixel, in twips
         games += model.cardsUp && !wasUp;
         const std::string problems = check();
         ASSERT_TRUE(problems.empty()) << "Schedone" << schedone << ", seed " << seed << ", click " << i << " at "
