@@ -1,48 +1,35 @@
 // Drives the board program's windows with real mouse clicks at twips positions.
 #pragma once
 
+#include "test_support.h"
+
 #include "board/frmcartellone.h"
 #include "board/frmcopertina.h"
 
 #include "common/colours.h"
 
 #include "forms/form.h"
-#include "forms/twips.h"
 
 #include <QApplication>
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace boardtest {
 
 using Board = forms::Instance<board::frmcartellone>;
 using Title = forms::Instance<board::frmcopertina>;
 
-// The looks of the display: the design look until the first tick, then lit
-// and unlit by turns.
-enum class Look { Design, Lit, Unlit, Other };
+using testsupport::clickAt;
+using testsupport::Look;
 
+// The look the display shows.
 inline Look lookOf(const board::frmcartellone& w)
 {
-    const forms::Colour number = w.lblnumero->foreColour();
     const forms::Label& text = *w.lblsmorfia;
-    if (number == colours::kNumberLit && !text.hasOwnForeColour() && text.fontBold() && text.fontSize() == 36.0f)
-        return Look::Design;
-    if (number == colours::kNumberLit && text.foreColour() == colours::kTextLit && !text.fontBold()
-        && text.fontSize() == 38.0f)
-        return Look::Lit;
-    if (number == colours::kNumberUnlit && text.foreColour() == colours::kTextUnlit && text.fontBold()
-        && text.fontSize() == 36.0f)
-        return Look::Unlit;
-    return Look::Other;
-}
-
-// A click at a point of the window's client area, given in twips.
-inline void clickAt(QWidget* window, int xTwips, int yTwips)
-{
-    ASSERT_TRUE(window && window->isVisible());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, forms::twipsPoint(xTwips, yTwips));
-    QApplication::processEvents();
+    return testsupport::lookOf(w.lblnumero->foreColour(),
+                               text.hasOwnForeColour() ? std::optional(text.foreColour()) : std::nullopt,
+                               text.fontBold(), text.fontSize());
 }
 
 // Twips positions of the buttons, inside their labels.
@@ -72,15 +59,15 @@ protected:
     {
         QWidget* top = Board::isLoaded() && boardWindow()->isVisible() ? static_cast<QWidget*>(boardWindow())
                                                                         : title();
-        clickAt(top, twips.x(), twips.y());
+        clickAt(top, twips);
     }
-    void showBoard() { clickAt(title(), kShow.x(), kShow.y()); }
+    void showBoard() { clickAt(title(), kShow); }
     void draw(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            clickAt(boardWindow(), kDraw.x(), kDraw.y());
+            clickAt(boardWindow(), kDraw);
     }
-    void newGame() { clickAt(boardWindow(), kNewGame.x(), kNewGame.y()); }
+    void newGame() { clickAt(boardWindow(), kNewGame); }
 
     std::vector<int> redOvals() const
     {

@@ -2,16 +2,17 @@
 // started as one build; the end of the program is counted, not done.
 #pragma once
 
+#include "card_table.h"
+#include "qstring_print.h"
+#include "test_support.h"
+
 #include "cards/currentbuild.h"
 #include "cards/frmcartella.h"
 #include "cards/frmcopertina.h"
-#include "qstring_print.h"
 
 #include "forms/form.h"
-#include "forms/twips.h"
 
 #include <QApplication>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -22,19 +23,12 @@ using Cards = forms::Instance<cards::frmcartella>;
 using Title = forms::Instance<cards::frmcopertina>;
 using cards::CardSlot;
 
-inline constexpr forms::Colour kPink = forms::rgb(255, 192, 255);
-inline constexpr forms::Colour kRed = forms::rgb(255, 0, 0);
-inline constexpr forms::Colour kWhite = forms::rgb(255, 255, 255);
+using cardtable::kPink;
+using cardtable::kRed;
+using cardtable::kWhite;
+using testsupport::clickAt;
 
 inline bool same(forms::Colour a, forms::Colour b) { return a == b; }
-
-// A click at a point of the window's client area, given in twips.
-inline void clickAt(QWidget* window, QPoint twips)
-{
-    ASSERT_TRUE(window && window->isVisible());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, forms::twipsPoint(twips.x(), twips.y()));
-    QApplication::processEvents();
-}
 
 // The top-left corner of a cell's rectangle in the window, in twips: the card
 // body's corner, then the grid (the second card's stands 120 lower).
@@ -109,7 +103,7 @@ protected:
     void click(QPoint twips) { clickAt(window(), twips); }
     // The middle of the cell's label.
     void clickCell(CardSlot slot, int index) { click(cellCorner(slot, index) + QPoint(600, 600)); }
-    void newGame() { click(newGamePoint(cards::build(schedone_).frame5Left)); }
+    void newGame() { click(newGamePoint(cardtable::build(schedone_).frame5Left)); }
     void showCards() { clickAt(title(), kShow); }
     void exitButton() { clickAt(title(), kExit); }
 

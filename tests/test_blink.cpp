@@ -1,6 +1,8 @@
+#include "blink_looks.h"
+#include "engine_fakes.h"
+
 #include "board/blinkpair.h"
 #include "board/drawengine.h"
-#include "engine_fakes.h"
 
 #include "forms/timer.h"
 
@@ -8,7 +10,7 @@
 
 namespace {
 
-enum class Look { Design, Lit, Unlit, Mixed };
+using testsupport::Look;
 
 // The display column as the timers and the engine see it.
 class Display : public board::DrawDisplay, public board::BlinkLooks {
@@ -23,16 +25,7 @@ public:
     QString text;
     int writes = 0;
 
-    Look look() const
-    {
-        if (!textColour && numberColour == forms::rgb(255, 255, 0) && bold && points == 36.0f)
-            return Look::Design;
-        if (textColour == forms::rgb(0, 0, 0) && numberColour == forms::rgb(255, 255, 0) && !bold && points == 38.0f)
-            return Look::Lit;
-        if (textColour == forms::rgb(0, 0, 255) && numberColour == forms::rgb(0, 0, 255) && bold && points == 36.0f)
-            return Look::Unlit;
-        return Look::Mixed;
-    }
+    Look look() const { return testsupport::lookOf(numberColour, textColour, bold, points); }
 
     void setTimerInterval(board::Blinker t, int ms) override { timer(t).setInterval(ms); }
     void enableTimer(board::Blinker t) override { timer(t).setEnabled(true); }

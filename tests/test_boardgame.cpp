@@ -1,7 +1,5 @@
 #include "board_fixture.h"
 
-#include "test_support.h"
-
 #include "forms/timer.h"
 
 namespace {
@@ -131,7 +129,7 @@ TEST_F(BoardGameTest, NewGameInEveryStateGivesTheDesignedBoard)
         expectFreshBoard();
     }
     newGame();
-    clickAt(title(), kExit.x(), kExit.y());
+    clickAt(title(), kExit);
     EXPECT_EQ(ended, 1);
 }
 

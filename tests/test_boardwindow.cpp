@@ -11,6 +11,7 @@
 namespace {
 
 using namespace boardtest;
+using testsupport::depth;
 
 class BoardWindowTest : public BoardFixture {};
 
@@ -90,8 +91,7 @@ TEST_F(BoardWindowTest, FramesAndDisplayLieWhereTheLayoutSays)
         {w->Label2, {120, 0, 4575, 1215}},
     };
     for (const Case& c : cases) {
-        const QRect px(c.twips.x() / 15, c.twips.y() / 15, c.twips.width() / 15, c.twips.height() / 15);
-        EXPECT_EQ(c.control->geometry(), px) << c.control->metaObject()->className() << " " << c.twips.x() << ","
+        EXPECT_EQ(c.control->geometry(), testsupport::pixels(c.twips)) << c.control->metaObject()->className() << " " << c.twips.x() << ","
                                              << c.twips.y();
     }
     EXPECT_EQ(w->lblnumero->foreColour(), forms::rgb(255, 255, 0));
@@ -109,7 +109,6 @@ TEST_F(BoardWindowTest, StackingOrderPutsLabelsBeforeOvalsAndHigherOvalsFirst)
 {
     showBoard();
     board::frmcartellone* w = boardWindow();
-    auto depth = [](const QWidget* c) { return c->parentWidget()->children().indexOf(const_cast<QWidget*>(c)); };
     for (int i = 0; i < 90; ++i) {
         EXPECT_GT(depth(&w->lblnum(i)), depth(&w->ovale(i)));  // later child = in front
         if (i % 5 != 4) {
@@ -171,14 +170,14 @@ TEST_F(BoardWindowTest, ClicksOutsideTheButtonsChangeNothing)
         {10000, 11500},                        // the bare window
     };
     for (const QPoint& p : misses) {
-        clickAt(w, p.x(), p.y());
+        clickAt(w, p);
         ASSERT_TRUE(Board::isLoaded()) << p.x() << "," << p.y();
         EXPECT_TRUE(redOvals().empty()) << p.x() << "," << p.y();
         EXPECT_EQ(w->engine().estratti, 0) << p.x() << "," << p.y();
     }
     // the edges of the draw label do take the click
-    clickAt(w, 15960 + 360, 7440 + 240);
-    clickAt(w, 15960 + 360 + 2175 - 15, 7440 + 240 + 1455 - 15);
+    clickAt(w, {15960 + 360, 7440 + 240});
+    clickAt(w, {15960 + 360 + 2175 - 15, 7440 + 240 + 1455 - 15});
     EXPECT_EQ(w->engine().estratti, 2);
 }
 
@@ -194,7 +193,7 @@ TEST_F(BoardWindowTest, TitleScreenIgnoresClicksOutsideItsTwoLabels)
         {500, 11000},                      // the black band
     };
     for (const QPoint& p : misses)
-        clickAt(title(), p.x(), p.y());
+        clickAt(title(), p);
     EXPECT_FALSE(Board::isLoaded());
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(title()->isVisible());
@@ -206,35 +205,17 @@ namespace {
 
 using namespace boardtest;
 
-// Rows of the label that hold ink, rendered alone on white.
-std::pair<int, int> inkRows(forms::Label* label)
-{
-    QImage img(label->size(), QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    label->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 128) {
-                if (top < 0)
-                    top = y;
-                bottom = y;
-                break;
-            }
-    return {top, bottom};
-}
-
 TEST_F(BoardFixture, LongSmorfiaTextWrapsInsideTheTextDisplay)
 {
     showBoard();
     forms::Label* text = boardWindow()->lblsmorfia;
     text->setCaption(QStringLiteral("'Onna pereta fore o barcone"));
-    const auto [top, bottom] = inkRows(text);
+    const QImage painted = testsupport::paintedOnWhite(text);
+    const QRect ink = testsupport::inkBox(painted, painted.rect(), [](const QColor& c) { return qGray(c.rgb()) < 128; });
     const int lineHeight = QFontMetrics(text->font()).height();
-    EXPECT_GE(top, 0);
-    EXPECT_GT(bottom - top, lineHeight);  // more than one line
-    EXPECT_LT(bottom, text->height());
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.bottom() - ink.top(), lineHeight);  // more than one line
+    EXPECT_LT(ink.bottom(), text->height());
 }
 
 } // namespace

@@ -1,63 +1,36 @@
+// Every build shows its own cards and layout values: in the card window here,
+// and in the first frame that each of the nineteen programs shows on an X
+// server of its own, read back from the screen.
 #include "card_fixture.h"
 
-#include "cards/cardsets.h"
-
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
 using namespace cardtest;
 
-struct BuildCase {
-    int schedone;
-    int first;  // card numbers
-    int second;
-    int smorfiaTop;  // twips
-    int figureTop;
-    int frame5Left;
-};
-
-constexpr BuildCase kBuilds[] = {
-    {1, 14, 21, 6600, 1440, 15840},  {2, 15, 1, 6720, 1680, 15720},   {3, 7, 33, 6600, 1560, 15720},
-    {4, 3, 30, 6480, 1440, 15720},   {5, 5, 17, 6480, 1440, 15720},   {6, 11, 6, 6360, 1320, 15720},
-    {7, 8, 9, 6360, 1320, 15720},    {8, 34, 31, 6360, 1320, 15720},  {9, 16, 36, 6360, 1320, 15720},
-    {10, 13, 18, 6360, 1320, 15720}, {11, 4, 10, 6360, 1320, 15720},  {12, 12, 23, 6360, 1320, 15720},
-    {13, 19, 27, 6360, 1320, 15720}, {14, 2, 22, 6360, 1320, 15720},  {15, 2, 22, 6360, 1320, 15720},
-    {16, 24, 28, 6360, 1320, 15720}, {17, 26, 35, 6360, 1320, 15720}, {18, 26, 35, 6360, 1320, 15720},
-    {19, 25, 29, 6360, 1320, 15720},
-};
-
-// Numbers in rows 0, 1 and 2 of a card.
-std::array<int, 3> rowCounts(int cardNumber)
-{
-    if (cardNumber == 8)
-        return {5, 6, 4};
-    if (cardNumber == 36)
-        return {5, 4, 6};
-    return {5, 5, 5};
-}
-
-QString cardTitle(int cardNumber) { return QString::fromUtf8("Cartella    N\u00b0 %1").arg(cardNumber); }
-
 class CardBuildTest : public CardFixture {};
 
 TEST_F(CardBuildTest, EveryBuildShowsItsOwnCardsAndLayoutValues)
 {
-    for (const BuildCase& b : kBuilds) {
-        SCOPED_TRACE("Schedone" + std::to_string(b.schedone));
+    for (const cardtable::Build& b : cardtable::builds()) {
+        SCOPED_TRACE(cardtable::name(b));
         restartAs(b.schedone);
         cards::frmcartella* w = window();
-        EXPECT_EQ(w->Label3->caption(), cardTitle(b.first));
-        EXPECT_EQ(w->Label4->caption(), cardTitle(b.second));
+        EXPECT_EQ(w->Label3->caption(), cardtable::title(b.first.number));
+        EXPECT_EQ(w->Label4->caption(), cardtable::title(b.second.number));
         for (CardSlot slot : {CardSlot::First, CardSlot::Second}) {
-            const cards::Card& card = cards::card(slot == CardSlot::First ? b.first : b.second);
+            const cardtable::Card& card = slot == CardSlot::First ? b.first : b.second;
             std::array<int, 3> rows{};
             for (int i = 0; i < 27; ++i) {
                 const QString caption = labels(slot)(i).caption();
@@ -66,7 +39,7 @@ TEST_F(CardBuildTest, EveryBuildShowsItsOwnCardsAndLayoutValues)
                 EXPECT_TRUE(same(fill(slot, i), caption.isEmpty() ? kWhite : kPink)) << i;
                 rows[static_cast<std::size_t>(i / 9)] += caption.isEmpty() ? 0 : 1;
             }
-            EXPECT_EQ(rows, rowCounts(card.number));
+            EXPECT_EQ(rows, cardtable::rowCounts(card.number));
         }
         EXPECT_TRUE(text().isEmpty());
         EXPECT_EQ(w->lblsmorfia->geometry(), QRect(1048, b.smorfiaTop / 15, 217, 185));
@@ -79,8 +52,8 @@ TEST_F(CardBuildTest, OnlySchedone1sNewGameButtonReachesItsShiftedEdge)
 {
     // 8 pixels right of lblnuova's last column in every other build
     const QPoint edge(15840 + 360 + 2400, 9600 + 240 + 700);
-    for (const BuildCase& b : kBuilds) {
-        SCOPED_TRACE("Schedone" + std::to_string(b.schedone));
+    for (const cardtable::Build& b : cardtable::builds()) {
+        SCOPED_TRACE(cardtable::name(b));
         restartAs(b.schedone);
         click(edge);
         EXPECT_EQ(Title::isLoaded() && title()->isVisible(), b.schedone == 1);
@@ -88,90 +61,231 @@ TEST_F(CardBuildTest, OnlySchedone1sNewGameButtonReachesItsShiftedEdge)
     }
 }
 
-// Each program runs on the minimal platform, which saves every frame it shows
-// as a picture of the screen's top-left 240 x 320 pixels: the left tree, the
-// first card's title and its cells 0, 1, 9 and 10.
+// --- the programs on X servers ------------------------------------------------
+
+void stop(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(10'000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+}
+
+// A screen read back with xwd, in its Z format of 32 bits a pixel.
+QImage fromXwd(const QByteArray& data)
+{
+    const auto field = [&data](int i) { return qFromBigEndian<quint32>(data.constData() + 4 * i); };
+    if (data.size() < 100 || field(1) != 7 || field(2) != 2 || field(11) != 32 || field(14) != 0xff0000
+        || field(15) != 0xff00 || field(16) != 0xff)
+        return {};
+    const int width = static_cast<int>(field(4));
+    const int height = static_cast<int>(field(5));
+    const bool lsbFirst = field(7) == 0;
+    const qsizetype bytesPerLine = field(12);
+    const qsizetype offset = qsizetype(field(0)) + qsizetype(field(19)) * 12;  // header, then the colour map
+    if (data.size() < offset + bytesPerLine * height)
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const char* row = data.constData() + offset + bytesPerLine * y;
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = 0xff000000u
+                     | (lsbFirst ? qFromLittleEndian<quint32>(row + 4 * x) : qFromBigEndian<quint32>(row + 4 * x));
+    }
+    return image;
+}
+
+// One program on an X server of its own (Xvfb, 1280 x 800, black root, no
+// window manager), which picks a free display and tells it.
 class ProgramRun {
 public:
-    explicit ProgramRun(int schedone)
+    ProgramRun(const cardtable::Build& build, const QString& runtimeDir) : build_(build), runtimeDir_(runtimeDir)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
-        env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir.path());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(path(schedone), {});
+        xserver_.setStandardErrorFile(QProcess::nullDevice());
+        xserver_.start(QStringLiteral("Xvfb"),
+                       QStringLiteral("-displayfd 1 -screen 0 1280x800x24 -dpi 96 -nolisten tcp -br -noreset").split(u' '));
     }
     ~ProgramRun()
     {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
+        stop(program_);
+        stop(xserver_);
     }
     static QString path(int schedone) { return QStringLiteral(CARDS_BIN_DIR "/Schedone%1").arg(schedone); }
-    bool firstFrameShown()
+
+    // One step towards the first frame: the server's display, the program's
+    // start, then a look at the screen.
+    void poll()
     {
-        if (firstFrame.isNull())
-            firstFrame.load(dir.filePath(QStringLiteral("output0000.png")), "PNG");
-        return !firstFrame.isNull();
+        if (done())
+            return;
+        if (display_.isEmpty()) {
+            if (xserver_.state() == QProcess::NotRunning)
+                return fail(QStringLiteral("Xvfb did not start: ") + xserver_.errorString());
+            told_ += xserver_.readAllStandardOutput();
+            if (told_.contains('\n')) {
+                display_ = QStringLiteral(":") + QString::fromLatin1(told_.trimmed());
+                startProgram();
+            }
+            return;
+        }
+        if (program_.state() == QProcess::NotRunning)
+            return fail(QStringLiteral("the program ended before its first frame: ") + program_.errorString());
+        QProcess xwd;
+        xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), display_});
+        if (!xwd.waitForFinished(60'000) || xwd.exitCode() != 0)
+            return fail(QStringLiteral("xwd could not read the screen of ") + display_);
+        const QImage screen = fromXwd(xwd.readAllStandardOutput());
+        if (screen.size() != QSize(1280, 800))
+            return fail(QStringLiteral("xwd gave no 1280 x 800 screen"));
+        if (cardsPainted(screen))
+            firstFrame_ = screen;
+    }
+    bool done() const { return !problem_.isEmpty() || !firstFrame_.isNull(); }
+
+    const cardtable::Build& build() const { return build_; }
+    const QImage& firstFrame() const { return firstFrame_; }
+    const QString& problem() const { return problem_; }
+    bool running() const { return program_.state() == QProcess::Running; }
+
+private:
+    // The four frames of the two cards are grey: the window is up and painted,
+    // which the program does in one go.
+    static bool cardsPainted(const QImage& screen)
+    {
+        const QColor grey = forms::toQColor(cardtable::kGrey);
+        for (const QPoint twips : {QPoint(1080 + 8000, 1680 + 300), QPoint(1080 + 120, 2280 + 2000),
+                                   QPoint(1080 + 8000, 6600 + 300), QPoint(1080 + 120, 7200 + 2000)})
+            if (screen.pixelColor(forms::twipsPoint(twips.x(), twips.y())) != grey)
+                return false;
+        return true;
     }
 
-    QTemporaryDir dir;
-    QProcess process;
-    QImage firstFrame;
+    void startProgram()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_);
+        program_.setProcessEnvironment(env);
+        program_.setStandardOutputFile(QProcess::nullDevice());
+        program_.setStandardErrorFile(QProcess::nullDevice());
+        program_.start(path(build_.schedone), {});
+    }
+    void fail(const QString& problem) { problem_ = problem; }
+
+    const cardtable::Build& build_;
+    QString runtimeDir_;
+    QProcess xserver_;
+    QProcess program_;
+    QByteArray told_;  // what Xvfb wrote: the display number
+    QString display_;
+    QImage firstFrame_;
+    QString problem_;
 };
+
+// The screen's pixels that show a cell's state: inside the rim of its
+// rectangle, clear of the number, at mid-height on the left and at mid-width
+// on the top.
+std::array<QPoint, 2> rimPixels(CardSlot slot, int index)
+{
+    const QPoint corner = forms::twipsPoint(cellCorner(slot, index).x(), cellCorner(slot, index).y());
+    return {corner + QPoint(4, 32), corner + QPoint(40, 4)};
+}
+
+// A card's title label on the screen.
+QRect titleArea(CardSlot slot)
+{
+    return testsupport::pixels({slot == CardSlot::First ? QPoint(1080 + 240, 1680 + 120) : QPoint(1080 + 240, 6600 + 120),
+                                QSize(3255, 375)});
+}
+
+bool isInk(const QColor& c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; }
 
 TEST(CardPrograms, EachOfTheNineteenStartsOnItsOwnCards)
 {
+    QTemporaryDir runtimeDir;
+    ASSERT_TRUE(runtimeDir.isValid());
     std::vector<std::unique_ptr<ProgramRun>> runs;
-    for (const BuildCase& b : kBuilds) {
+    for (const cardtable::Build& b : cardtable::builds()) {
         ASSERT_TRUE(QFileInfo(ProgramRun::path(b.schedone)).isExecutable()) << b.schedone;
-        runs.push_back(std::make_unique<ProgramRun>(b.schedone));
+        runs.push_back(std::make_unique<ProgramRun>(b, runtimeDir.path()));
     }
     // wait for every first frame; the limit only guards against a hang
-    for (int polls = 0; polls < 3000; ++polls) {
-        bool all = true;
-        for (auto& r : runs)
-            all = r->firstFrameShown() && all;
-        if (all)
-            break;
-        QTest::qWait(20);
+    QElapsedTimer waited;
+    waited.start();
+    for (bool all = false; !all && waited.elapsed() < 180'000;) {
+        all = true;
+        for (auto& r : runs) {
+            r->poll();
+            all = r->done() && all;
+        }
+        if (!all)
+            QTest::qWait(20);
     }
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-        const BuildCase& b = kBuilds[k];
-        SCOPED_TRACE("Schedone" + std::to_string(b.schedone));
-        ProgramRun& r = *runs[k];
-        ASSERT_TRUE(r.firstFrameShown());
-        EXPECT_EQ(r.process.state(), QProcess::Running);  // still up: it has not ended by itself
-        // the rim of cells 0, 1, 9 and 10 of the first card
-        const cards::Card& card = cards::card(b.first);
-        const struct {
-            int cell;
-            QPoint pixel;
-        } rims[] = {{0, {92, 200}}, {1, {196, 200}}, {9, {92, 288}}, {10, {196, 288}}};
-        for (const auto& rim : rims) {
-            const forms::Colour expected = card.cells[static_cast<std::size_t>(rim.cell)] ? kPink : kWhite;
-            EXPECT_EQ(r.firstFrame.pixelColor(rim.pixel), forms::toQColor(expected)) << "cell " << rim.cell;
+    // kept for a look
+    const QString shots = QStringLiteral("test_cardbuilds.shots");
+    QDir().mkpath(shots);
+    for (const auto& r : runs) {
+        SCOPED_TRACE(cardtable::name(r->build()));
+        ASSERT_TRUE(r->problem().isEmpty()) << r->problem().toStdString();
+        ASSERT_FALSE(r->firstFrame().isNull()) << "no first frame after " << waited.elapsed() << " ms";
+        r->firstFrame().save(QStringLiteral("%1/Schedone%2.png").arg(shots).arg(r->build().schedone));
+    }
+
+    for (const auto& r : runs) {
+        const cardtable::Build& b = r->build();
+        SCOPED_TRACE(cardtable::name(b));
+        const QImage& frame = r->firstFrame();
+        EXPECT_TRUE(r->running());  // still up: it has not ended by itself
+        // every cell pink where a number stands, white where none does
+        for (CardSlot slot : {CardSlot::First, CardSlot::Second}) {
+            const cardtable::Card& card = slot == CardSlot::First ? b.first : b.second;
+            for (int i = 0; i < 27; ++i) {
+                const QColor expected = forms::toQColor(card.cells[static_cast<std::size_t>(i)] ? kPink : kWhite);
+                for (const QPoint pixel : rimPixels(slot, i))
+                    EXPECT_EQ(frame.pixelColor(pixel).name().toStdString(), expected.name().toStdString())
+                        << "card " << card.number << ", cell " << i << " at " << pixel.x() << "," << pixel.y();
+            }
+            EXPECT_FALSE(testsupport::inkBox(frame, titleArea(slot), isInk).isEmpty()) << "no title on card " << card.number;
         }
     }
-    // the same picture where two builds carry the same set; another picture
-    // where the cells in sight differ
-    const auto cellsInSight = [](const BuildCase& b) {
-        const auto& cells = cards::card(b.first).cells;
-        return std::array<int, 4>{cells[0], cells[1], cells[9], cells[10]};
+
+    // The figure and the new-game picture where the build's layout puts them:
+    // the same pictures there in every build. The text area is empty and shows nothing.
+    const auto figure = [](const ProgramRun& r) {
+        return r.firstFrame().copy(testsupport::pixels({16200, r.build().figureTop, 2400, 4500}));
     };
+    const auto newGamePicture = [](const ProgramRun& r) {
+        return r.firstFrame().copy(testsupport::pixels({r.build().frame5Left + 120, 9600 + 120, 2910, 1650}));
+    };
+    const ProgramRun& usual = *runs[5];  // Schedone6
+    ASSERT_EQ(usual.build().figureTop, 1320);
+    ASSERT_GT(testsupport::inkBox(figure(usual), figure(usual).rect(), isInk).height(), 100);
+    for (const auto& r : runs) {
+        SCOPED_TRACE(cardtable::name(r->build()));
+        EXPECT_TRUE(figure(*r) == figure(usual));
+        EXPECT_TRUE(newGamePicture(*r) == newGamePicture(usual));
+    }
+
+    // the same picture where two builds carry the same set, another one elsewhere
     for (std::size_t a = 0; a < runs.size(); ++a)
         for (std::size_t b = a + 1; b < runs.size(); ++b) {
-            const bool samePicture = runs[a]->firstFrame == runs[b]->firstFrame;
-            const std::string pair =
-                "Schedone" + std::to_string(kBuilds[a].schedone) + " and Schedone" + std::to_string(kBuilds[b].schedone);
-            if (kBuilds[a].first == kBuilds[b].first) {
-                EXPECT_TRUE(samePicture) << pair;
-            } else if (cellsInSight(kBuilds[a]) != cellsInSight(kBuilds[b])) {
-                EXPECT_FALSE(samePicture) << pair;
+            const cardtable::Build& x = runs[a]->build();
+            const cardtable::Build& y = runs[b]->build();
+            SCOPED_TRACE(cardtable::name(x) + " and " + cardtable::name(y));
+            const bool sameSet = x.first.number == y.first.number && x.second.number == y.second.number;
+            EXPECT_EQ(runs[a]->firstFrame() == runs[b]->firstFrame(), sameSet);
+            for (CardSlot slot : {CardSlot::First, CardSlot::Second}) {
+                const QRect area = titleArea(slot);
+                const bool sameTitle = slot == CardSlot::First ? x.first.number == y.first.number
+                                                               : x.second.number == y.second.number;
+                EXPECT_EQ(runs[a]->firstFrame().copy(area) == runs[b]->firstFrame().copy(area), sameTitle);
             }
         }
 }

@@ -1,4 +1,6 @@
+#include "card_table.h"
 #include "qstring_print.h"
+#include "runtime_errors.h"
 #include "cards/cardlayout.h"
 #include "cards/cardsets.h"
 
@@ -7,6 +9,7 @@
 #include <ostream>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <utility>
@@ -17,11 +20,11 @@ using cards::card;
 using cards::CardSlot;
 using cards::kCellCount;
 using cards::TwipsRect;
+using testerrors::kBoundsError;
 
 namespace {
 
 constexpr int kNumbersOnACard = 15;
-const char* const kBoundsError = "Subscript out of range";
 
 std::set<int> numbersOn(const cards::Card& c)
 {
@@ -109,36 +112,22 @@ TEST(CardInvariants, FifteenDistinctNumbersEachInItsColumnsDecade)
 
 TEST(CardInvariants, RowsHoldFiveNumbersExceptOnCardsEightAndThirtySix)
 {
-    const std::map<int, std::vector<int>> exceptions = {{8, {5, 6, 4}}, {36, {5, 4, 6}}};
     for (int n : cardsInBuilds()) {
         SCOPED_TRACE(testing::Message() << "card " << n);
-        std::vector<int> counts;
+        std::array<int, 3> counts{};
         for (int r = 0; r < 3; ++r) {
             const std::vector<int> cells = row(card(n), r);
-            const auto filled = std::count_if(cells.begin(), cells.end(), [](int v) { return v != 0; });
-            counts.push_back(static_cast<int>(filled));
+            counts[static_cast<std::size_t>(r)] =
+                static_cast<int>(std::count_if(cells.begin(), cells.end(), [](int v) { return v != 0; }));
         }
-        const auto it = exceptions.find(n);
-        EXPECT_EQ(counts, (it == exceptions.end() ? std::vector<int>{5, 5, 5} : it->second));
+        EXPECT_EQ(counts, cardtable::rowCounts(n));
     }
 }
 
-TEST(CardInvariants, ColumnZeroOfCardTwoIsEmpty)
+TEST(CardData, ColumnsAsTheTableGivesThem)
 {
     EXPECT_EQ(column(card(2), 0), std::vector<int>({0, 0, 0}));
-}
-
-TEST(CardData, SpotCellsAsTheTableGivesThem)
-{
-    EXPECT_EQ(column(card(22), 7), std::vector<int>({74, 78, 72}));
-    EXPECT_EQ(row(card(14), 0), std::vector<int>({0, 14, 26, 0, 49, 0, 65, 78, 0}));
-    EXPECT_EQ(row(card(8), 1), std::vector<int>({0, 18, 0, 31, 49, 58, 66, 70, 0}));
-    EXPECT_EQ(row(card(36), 2), std::vector<int>({2, 0, 27, 35, 0, 54, 63, 0, 89}));
-    EXPECT_EQ(row(card(29), 2), std::vector<int>({0, 18, 29, 0, 45, 50, 0, 0, 83}));
-    EXPECT_EQ(row(card(1), 1), std::vector<int>({0, 12, 0, 34, 0, 54, 64, 0, 88}));
-    EXPECT_EQ(column(card(35), 8), std::vector<int>({82, 80, 81}));
-    EXPECT_EQ(card(2).cells[8], 86);
-    EXPECT_EQ(card(22).cells[8], 86);
+    EXPECT_EQ(column(card(22), 7), std::vector<int>({74, 78, 72}));  // in no order
 }
 
 TEST(CardData, CaptionsAreTheNumbersOrEmpty)
@@ -147,6 +136,14 @@ TEST(CardData, CaptionsAreTheNumbersOrEmpty)
     EXPECT_EQ(cards::cellCaption(c, 0), QString());
     EXPECT_EQ(cards::cellCaption(c, 8), QStringLiteral("86"));
     EXPECT_EQ(cards::cellCaption(card(1), 0), QStringLiteral("6"));
+    for (const cardtable::Build& b : cardtable::builds())
+        for (const cardtable::Card& want : {b.first, b.second}) {
+            SCOPED_TRACE(testing::Message() << "card " << want.number);
+            for (int i = 0; i < kCellCount; ++i) {
+                const int n = want.cells[static_cast<std::size_t>(i)];
+                EXPECT_EQ(cards::cellCaption(card(want.number), i), n ? QString::number(n) : QString()) << i;
+            }
+        }
 }
 
 TEST(CardTitles, FourBlanksDegreeSignOneBlankAndTheNumber)
@@ -161,29 +158,23 @@ TEST(CardTitles, FourBlanksDegreeSignOneBlankAndTheNumber)
     EXPECT_EQ(title.count(u' '), 5);
 }
 
-TEST(Builds, CardsAndLayoutValuesOfEveryBuild)
+// Every field of every build, and every cell and title of its two cards.
+TEST(Builds, EveryBuildIsTheTablesWholeBuild)
 {
-    struct Row {
-        int first, second, smorfiaTop, figureTop, frame5Left;
-    };
-    const Row rows[cards::kBuildCount] = {
-        {14, 21, 6600, 1440, 15840}, {15, 1, 6720, 1680, 15720},  {7, 33, 6600, 1560, 15720},
-        {3, 30, 6480, 1440, 15720},  {5, 17, 6480, 1440, 15720},  {11, 6, 6360, 1320, 15720},
-        {8, 9, 6360, 1320, 15720},   {34, 31, 6360, 1320, 15720}, {16, 36, 6360, 1320, 15720},
-        {13, 18, 6360, 1320, 15720}, {4, 10, 6360, 1320, 15720},  {12, 23, 6360, 1320, 15720},
-        {19, 27, 6360, 1320, 15720}, {2, 22, 6360, 1320, 15720},  {2, 22, 6360, 1320, 15720},
-        {24, 28, 6360, 1320, 15720}, {26, 35, 6360, 1320, 15720}, {26, 35, 6360, 1320, 15720},
-        {25, 29, 6360, 1320, 15720},
-    };
-    for (int b = 1; b <= cards::kBuildCount; ++b) {
-        SCOPED_TRACE(testing::Message() << "Schedone" << b);
-        const Row& want = rows[b - 1];
-        const cards::Build& got = build(b);
-        EXPECT_EQ(got.first, want.first);
-        EXPECT_EQ(got.second, want.second);
-        EXPECT_EQ(got.smorfiaTop, want.smorfiaTop);
-        EXPECT_EQ(got.figureTop, want.figureTop);
-        EXPECT_EQ(got.frame5Left, want.frame5Left);
+    ASSERT_EQ(cardtable::builds().size(), static_cast<std::size_t>(cards::kBuildCount));
+    for (const cardtable::Build& want : cardtable::builds()) {
+        SCOPED_TRACE(cardtable::name(want));
+        const auto& [first, second, smorfiaTop, figureTop, frame5Left] = build(want.schedone);
+        EXPECT_EQ(first, want.first.number);
+        EXPECT_EQ(second, want.second.number);
+        EXPECT_EQ(smorfiaTop, want.smorfiaTop);
+        EXPECT_EQ(figureTop, want.figureTop);
+        EXPECT_EQ(frame5Left, want.frame5Left);
+        for (const cardtable::Card& c : {want.first, want.second}) {
+            EXPECT_EQ(card(c.number).number, c.number);
+            EXPECT_EQ(card(c.number).cells, c.cells) << "card " << c.number;
+            EXPECT_EQ(cards::cardTitle(c.number), cardtable::title(c.number));
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 namespace {
 
 using namespace cardtest;
+using testsupport::depth;
+using testsupport::visibleForms;
 
 // Records, as the title screen is shown or hidden, whether the card window was up.
 class TitleWatch : public QObject {
@@ -31,13 +33,6 @@ protected:
 
 class CardTitleTest : public CardFixture {
 protected:
-    static bool someFormVisible()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<forms::Form*>(w) && w->isVisible())
-                return true;
-        return false;
-    }
     void expectTitleUp()
     {
         ASSERT_TRUE(Title::isLoaded());
@@ -60,7 +55,6 @@ TEST_F(CardTitleTest, TitleScreenIsLaidOutAsDesigned)
     EXPECT_EQ(t->Image1->geometry(), QRect(0, 0, 1280, 800));
     EXPECT_TRUE(t->lblmostra->caption().isEmpty());
     EXPECT_TRUE(t->LBLESCI->caption().isEmpty());
-    const auto depth = [t](QWidget* c) { return t->children().indexOf(c); };
     EXPECT_GT(depth(t->lblmostra), depth(t->LBLESCI));
     EXPECT_GT(depth(t->LBLESCI), depth(t->Image1));
 }
@@ -183,7 +177,7 @@ TEST_F(CardTitleTest, CloseRequestsNeverLeaveNoWindow)
     clickCell(CardSlot::First, 1);
     window()->close();  // as the new-game button, at the first game
     ASSERT_NO_FATAL_FAILURE(expectTitleUp());
-    EXPECT_TRUE(someFormVisible());
+    EXPECT_GT(visibleForms(), 0);
     const QPointer<cards::frmcopertina> first = title();
     showCards();
     window()->close();  // and at a later one
@@ -194,7 +188,7 @@ TEST_F(CardTitleTest, CloseRequestsNeverLeaveNoWindow)
     window()->close();
     title()->close();  // as the exit button
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(someFormVisible());
+    EXPECT_GT(visibleForms(), 0);
 }
 
 } // namespace

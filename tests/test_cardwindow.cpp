@@ -1,6 +1,5 @@
 #include "card_fixture.h"
 
-#include "cards/cardsets.h"
 #include "common/smorfia.h"
 
 #include <QFontInfo>
@@ -13,25 +12,14 @@
 namespace {
 
 using namespace cardtest;
-
-QRect pixels(const QRect& twips)
-{
-    return {twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15};
-}
-
-int depth(const QWidget* c) { return c->parentWidget()->children().indexOf(const_cast<QWidget*>(c)); }
+using testsupport::depth;
+using testsupport::pixels;
 
 // The box of the near-black pixels of the image inside the area.
 QRect inkBox(const QImage& image, const QRect& area)
 {
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() < 90 && c.green() < 90 && c.blue() < 90)
-                box |= QRect(x, y, 1, 1);
-        }
-    return box;
+    return testsupport::inkBox(image, area,
+                               [](const QColor& c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; });
 }
 
 // A control's rectangle in window pixels.
@@ -99,18 +87,10 @@ TEST_F(CardWindowTest, ControlsLieWhereTheLayoutSays)
     EXPECT_EQ(w->lblnum.count(), 27);
 }
 
-TEST_F(CardWindowTest, CardsShowTheirTitlesNumbersFontsAndColours)
+// The titles and numbers of every build: test_cardbuilds.
+TEST_F(CardWindowTest, CardsShowTheirFontsAndColours)
 {
     cards::frmcartella* w = window();
-    EXPECT_EQ(w->Label3->caption(), QString::fromUtf8("Cartella    N\u00b0 2"));
-    EXPECT_EQ(w->Label4->caption(), QString::fromUtf8("Cartella    N\u00b0 22"));
-    // rows 0 of both cards, as the table gives them
-    const QStringList firstTop = {"", "18", "23", "", "", "52", "", "72", "86"};
-    const QStringList secondTop = {"5", "", "22", "", "48", "", "", "74", "86"};
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(w->Label1(i).caption(), firstTop[i]) << i;
-        EXPECT_EQ(w->lblnum(i).caption(), secondTop[i]) << i;
-    }
     for (forms::Label* title : {w->Label3, w->Label4}) {
         EXPECT_EQ(title->fontFamily(), "MS Sans Serif");
         EXPECT_EQ(title->fontSize(), 18.0f);
@@ -130,7 +110,7 @@ TEST_F(CardWindowTest, CardsShowTheirTitlesNumbersFontsAndColours)
     EXPECT_FALSE(w->lblsmorfia->hasOwnForeColour());
     for (const QFrame* frame : {w->Frame1, w->Frame2, w->Frame3, w->Frame4}) {
         EXPECT_TRUE(frame->autoFillBackground());
-        EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(224, 224, 224));
+        EXPECT_EQ(frame->palette().color(QPalette::Window), forms::toQColor(cardtable::kGrey));
     }
     EXPECT_FALSE(w->Frame5->autoFillBackground());
 }
@@ -187,7 +167,7 @@ TEST_F(CardWindowTest, PaintedCellsShowNumbersInFrontOfTheirColours)
     EXPECT_EQ(shot.pixelColor(secondRect.topLeft() + QPoint(40, 3)), forms::toQColor(kPink));
     const QRect emptyRect = pixels({cellCorner(CardSlot::First, 0), QSize(1215, 975)});
     EXPECT_EQ(shot.pixelColor(emptyRect.topLeft() + QPoint(40, 30)), forms::toQColor(kWhite));
-    EXPECT_EQ(shot.pixelColor(firstRect.topRight() + QPoint(12, 30)), QColor(224, 224, 224));
+    EXPECT_EQ(shot.pixelColor(firstRect.topRight() + QPoint(12, 30)), forms::toQColor(cardtable::kGrey));
     // the number is centred across its rectangle, 8 pixels below its top, the same on both cards
     const QRect firstInk = inkBox(shot, firstRect).translated(-firstRect.topLeft());
     const QRect secondInk = inkBox(shot, secondRect).translated(-secondRect.topLeft());

@@ -1,22 +1,17 @@
+#include "runtime_errors.h"
+#include "test_support.h"
+
 #include "forms/controls.h"
 #include "forms/form.h"
-#include "forms/twips.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Sends a real click to the window at a point given in twips, with hit testing.
-void clickAt(QWidget* window, int xTwips, int yTwips)
-{
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, forms::twipsPoint(xTwips, yTwips));
-    QApplication::processEvents();
-}
+using testsupport::clickAt;
 
 struct Probe {
     int loads = 0;
@@ -66,6 +61,7 @@ public:
     bool unloadOnClick = false;
 };
 
+// The forms' timers count on a stepped clock here.
 class FormsTest : public ::testing::Test {
 protected:
     void SetUp() override { g_probe = {}; }
@@ -74,6 +70,8 @@ protected:
         forms::Instance<TestForm>::unload();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    testsupport::FormsClock clock;
 };
 
 TEST_F(FormsTest, LoadRunsInsideTheFirstShowOnly)
@@ -104,12 +102,12 @@ TEST_F(FormsTest, FrontLabelTakesClicksInItsWholeRectangle)
     // corners and edges of the 1500 x 750 label at 1500, 1500
     const QPoint points[] = {{1500, 1500}, {2999, 1500}, {1500, 2249}, {2999, 2249}, {2250, 1875}};
     for (const QPoint& p : points)
-        clickAt(&f, p.x(), p.y());
+        clickAt(&f, p);
     EXPECT_EQ(g_probe.clicks, 5);
     // just outside it, on the picture behind: nothing
-    clickAt(&f, 1485, 1875);
-    clickAt(&f, 3000, 1875);
-    clickAt(&f, 2250, 2250);
+    clickAt(&f, {1485, 1875});
+    clickAt(&f, {3000, 1875});
+    clickAt(&f, {2250, 2250});
     EXPECT_EQ(g_probe.clicks, 5);
 }
 
@@ -117,17 +115,17 @@ TEST_F(FormsTest, DisabledLabelTakesNoClickAndPassesNoneBehind)
 {
     TestForm& f = forms::Instance<TestForm>::show();
     f.button->setEnabled(false);
-    clickAt(&f, 2250, 1875);
+    clickAt(&f, {2250, 1875});
     EXPECT_EQ(g_probe.clicks, 0);
     f.button->setEnabled(true);
-    clickAt(&f, 2250, 1875);
+    clickAt(&f, {2250, 1875});
     EXPECT_EQ(g_probe.clicks, 1);
 }
 
 TEST_F(FormsTest, ShapeTakesNoClickAndKeepsItsExactColour)
 {
     TestForm& f = forms::Instance<TestForm>::show();
-    clickAt(&f, 6750, 6750);  // the label behind the shape gets it: the shape takes none
+    clickAt(&f, {6750, 6750});  // the label behind the shape gets it: the shape takes none
     EXPECT_EQ(g_probe.clicks, 1);
     const forms::Colour pink = forms::rgb(255, 192, 255);
     f.shape->setFillColour(pink);
@@ -138,9 +136,9 @@ TEST_F(FormsTest, FramePlacesChildrenRelativelyAndClipsThem)
 {
     TestForm& f = forms::Instance<TestForm>::show();
     EXPECT_EQ(f.inFrame->mapTo(&f, QPoint(0, 0)), QPoint(650, 150));
-    clickAt(&f, 10400, 2900);  // inside the frame, on the child
+    clickAt(&f, {10400, 2900});  // inside the frame, on the child
     EXPECT_EQ(g_probe.clicks, 1);
-    clickAt(&f, 11000, 2900);  // past the frame's edge: clipped away
+    clickAt(&f, {11000, 2900});  // past the frame's edge: clipped away
     EXPECT_EQ(g_probe.clicks, 1);
 }
 
@@ -150,6 +148,7 @@ TEST_F(FormsTest, UnloadFromInsideOwnClickHandler)
     QPointer<TestForm> alive(&f);
     f.unloadOnClick = true;
     f.timer->setInterval(10);
+    ASSERT_EQ(clock.dueAt(f.timer), 10);  // counting on the stepped clock
     // two clicks queued: the second must not be handled after the unload
     const QPointF at(50, 25);
     for (int i = 0; i < 2; ++i) {
@@ -158,7 +157,8 @@ TEST_F(FormsTest, UnloadFromInsideOwnClickHandler)
         QCoreApplication::postEvent(f.button, new QMouseEvent(QEvent::MouseButtonRelease, at, f.button->mapToGlobal(at),
                                                               Qt::LeftButton, Qt::NoButton, {}));
     }
-    QTest::qWait(60);
+    QApplication::processEvents();
+    clock.advance(60);  // six intervals: no tick after the unload
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(g_probe.clicks, 1);
@@ -195,15 +195,8 @@ TEST(LabelTest, BlanksReachThePaintedTextUnchanged)
         forms::Label label(nullptr, 0, 0, 30000, 1500);
         label.setCaptionFont(QStringLiteral("Arial"), 20, false);
         label.setCaption(text);
-        QImage img(label.size(), QImage::Format_ARGB32);
-        img.fill(Qt::white);
-        label.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-        int right = -1;
-        for (int x = 0; x < img.width(); ++x)
-            for (int y = 0; y < img.height(); ++y)
-                if (img.pixel(x, y) != qRgb(255, 255, 255))
-                    right = x;
-        return right;
+        const QImage painted = testsupport::paintedOnWhite(&label);
+        return testsupport::inkBox(painted, painted.rect(), [](const QColor& c) { return c != Qt::white; }).right();
     };
     const int one = inkRight(QStringLiteral("a b"));
     const int two = inkRight(QStringLiteral("a  b"));
@@ -232,7 +225,7 @@ TEST(ControlArrayDeathTest, IndexOutOfRangeIsTheSubscriptError)
             forms::ControlArray<forms::Label> array;
             (void)array(0);
         },
-        ::testing::ExitedWithCode(9), "Subscript out of range");
+        ::testing::ExitedWithCode(9), testerrors::kBoundsError);
 }
 
 } // namespace

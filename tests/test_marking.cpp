@@ -1,6 +1,7 @@
+#include "card_table.h"
 #include "qstring_print.h"
+#include "runtime_errors.h"
 #include "cards/cardsets.h"
-#include "common/colours.h"
 #include "cards/marking.h"
 #include "common/smorfia.h"
 
@@ -10,14 +11,17 @@
 #include <optional>
 #include <ostream>
 
-using colours::kCellEmpty;
-using colours::kCellNumber;
-using colours::kMarked;
+using cardtable::Cell;
+using cardtable::colourOf;
+using testerrors::kBoundsError;
+
+constexpr forms::Colour kCellEmpty = cardtable::kWhite;
+constexpr forms::Colour kCellNumber = cardtable::kPink;
+constexpr forms::Colour kMarked = cardtable::kRed;
 
 namespace {
 
 constexpr int kSchedone14 = 14;
-const char* const kBoundsError = "Subscript out of range";
 
 // A card's cells in their design state: pink where a number stands, white elsewhere.
 class FakeCard : public cards::CardCells {
@@ -85,9 +89,17 @@ protected:
         });
     }
     static QString textOf(int number) { return common::smorfia(common::Program::Cards, number); }
+    // 18, then 52, marked on the first card.
+    void markEighteenThenFiftyTwo()
+    {
+        click(first, a);
+        click(first, b);
+    }
 
     FakeCard first;   // card 2
     FakeCard second;  // card 22
+    const int a = first.indexOf(18);
+    const int b = first.indexOf(52);
     forms::List<QString> tabellasmorfia;
     cards::Marking marking;
     QString text;
@@ -98,8 +110,6 @@ protected:
 constexpr int kCell86 = 8;
 constexpr int kEmptyCell = 0;
 constexpr int kOtherIndex = 3;
-
-enum class Cell { Pink, Red, White };
 
 struct Case {
     const char* name;
@@ -124,10 +134,7 @@ TEST_F(CellClick, UltimoStartsAtZero)
 TEST_P(MarkingCase, OneClick)
 {
     const Case& c = GetParam();
-    const int index = c.before == Cell::White ? kEmptyCell : kCell86;
-    const auto colourOf = [](Cell cell) {
-        return cell == Cell::Pink ? kCellNumber : cell == Cell::Red ? kMarked : kCellEmpty;
-    };
+    const int index = c.before == Cell::Empty ? kEmptyCell : kCell86;
     first.fills[index] = colourOf(c.before);
     const int ultimoBefore = c.indexIsUltimo ? index : kOtherIndex;
     marking.ultimo = ultimoBefore;
@@ -144,7 +151,7 @@ TEST_P(MarkingCase, OneClick)
         EXPECT_EQ(text, kEarlierText);
         EXPECT_EQ(textWrites, 0);
     }
-    if (c.before == Cell::White) {
+    if (c.before == Cell::Empty) {
         EXPECT_EQ(first.fillWrites, 0);
     }
 }
@@ -155,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"PinkNotUltimo", Cell::Pink, false, Cell::Red, true, QStringLiteral(u"'A puteca")},
                     Case{"RedIsUltimo", Cell::Red, true, Cell::Pink, false, QString()},
                     Case{"RedNotUltimo", Cell::Red, false, Cell::Pink, false, std::nullopt},
-                    Case{"WhiteIsUltimo", Cell::White, true, Cell::White, false, std::nullopt},
-                    Case{"WhiteNotUltimo", Cell::White, false, Cell::White, false, std::nullopt}),
+                    Case{"WhiteIsUltimo", Cell::Empty, true, Cell::Empty, false, std::nullopt},
+                    Case{"WhiteNotUltimo", Cell::Empty, false, Cell::Empty, false, std::nullopt}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST_F(CellClick, EveryNumberedCellShowsTheTextAtItsNumbersPosition)
@@ -182,10 +189,7 @@ TEST_F(CellClick, EveryNumberedCellShowsTheTextAtItsNumbersPosition)
 
 TEST_F(CellClick, UnmarkingAnEarlierMarkKeepsTheLastText)
 {
-    const int a = first.indexOf(18);
-    const int b = first.indexOf(52);
-    click(first, a);
-    click(first, b);
+    markEighteenThenFiftyTwo();
     ASSERT_EQ(text, textOf(52));
 
     click(first, a);
@@ -199,10 +203,7 @@ TEST_F(CellClick, UnmarkingAnEarlierMarkKeepsTheLastText)
 
 TEST_F(CellClick, UnmarkingTheLastThenAnEarlierMarkLeavesTheTextEmpty)
 {
-    const int a = first.indexOf(18);
-    const int b = first.indexOf(52);
-    click(first, a);
-    click(first, b);
+    markEighteenThenFiftyTwo();
     click(first, b);
     ASSERT_EQ(text, QString());
     click(first, a);
@@ -212,10 +213,7 @@ TEST_F(CellClick, UnmarkingTheLastThenAnEarlierMarkLeavesTheTextEmpty)
 
 TEST_F(CellClick, ReMarkingTheLastMarkShowsItsTextAgain)
 {
-    const int a = first.indexOf(18);
-    const int b = first.indexOf(52);
-    click(first, a);
-    click(first, b);
+    markEighteenThenFiftyTwo();
     click(first, b);
     click(first, b);
     EXPECT_TRUE(first.is(b, kMarked));
@@ -287,8 +285,6 @@ TEST_F(CellClick, UnmarkingTheSameIndexOnTheOtherCardClearsWhateverTheNumbers)
 
 TEST_F(CellClick, ColoursCountOnlyWhenExactlyPinkOrRed)
 {
-    const int a = first.indexOf(18);
-    const int b = first.indexOf(52);
     first.fills[a] = forms::rgb(255, 192, 254);
     first.fills[b] = forms::rgb(254, 0, 0);
     marking.ultimo = b;
@@ -302,8 +298,8 @@ TEST_F(CellClick, ColoursCountOnlyWhenExactlyPinkOrRed)
 
 TEST_F(CellClick, EachStepSeesTheColourTheRectangleActuallyHolds)
 {
-    const int pinkCell = first.indexOf(18);
-    const int redCell = first.indexOf(52);
+    const int pinkCell = a;
+    const int redCell = b;
     StuckCard stuck(cards::card(2), pinkCell);
     text = kEarlierText;
 

@@ -1,9 +1,13 @@
+#include "runtime_errors.h"
+
 #include "forms/runtime.h"
 
 #include <gtest/gtest.h>
 
 using forms::Int16;
 using forms::List;
+using testerrors::kBoundsError;
+using testerrors::kOverflowError;
 
 TEST(ListTest, PositionsRunFromOneToUpperBound)
 {
@@ -48,7 +52,7 @@ TEST(ListDeathTest, EveryOutOfBoundsAccessIsTheSubscriptError)
                     list.redim(c.upper);
                 (void)list.at(c.index);
             },
-            ::testing::ExitedWithCode(9), "Subscript out of range");
+            ::testing::ExitedWithCode(9), kBoundsError);
     }
 }
 
@@ -64,9 +68,9 @@ TEST(Int16Test, ArithmeticWithinRange)
 
 TEST(Int16DeathTest, OverflowIsAnError)
 {
-    EXPECT_EXIT({ Int16 v = 32767; v += 1; }, ::testing::ExitedWithCode(6), "Overflow");
-    EXPECT_EXIT({ Int16 v = -32768; v -= 1; }, ::testing::ExitedWithCode(6), "Overflow");
-    EXPECT_EXIT({ (void)forms::toInt16(32768.0); }, ::testing::ExitedWithCode(6), "Overflow");
+    EXPECT_EXIT({ Int16 v = 32767; v += 1; }, ::testing::ExitedWithCode(6), kOverflowError);
+    EXPECT_EXIT({ Int16 v = -32768; v -= 1; }, ::testing::ExitedWithCode(6), kOverflowError);
+    EXPECT_EXIT({ (void)forms::toInt16(32768.0); }, ::testing::ExitedWithCode(6), kOverflowError);
 }
 
 TEST(ConversionTest, WholeNumbersConvertExactly)

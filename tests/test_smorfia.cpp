@@ -1,4 +1,5 @@
 #include "qstring_print.h"
+#include "runtime_errors.h"
 #include "common/smorfia.h"
 
 #include <QStringList>
@@ -10,13 +11,13 @@
 
 using common::Program;
 using common::smorfia;
+using testerrors::kBoundsError;
 
 namespace {
 
 constexpr Program kPrograms[] = {Program::Board, Program::Cards};
 constexpr int kFirst = 1;
 constexpr int kLast = common::kSmorfiaCount;
-const char* const kBoundsError = "Subscript out of range";
 
 const char* name(Program p) { return p == Program::Board ? "board" : "cards"; }
 
@@ -219,24 +220,21 @@ TEST(Caricasmorfia, PositionsBeyondNinetyAreLeftAlone)
 
 TEST(CaricasmorfiaDeathTest, AListWithoutAllNinetyPositionsRaisesTheBoundsError)
 {
-    EXPECT_EXIT(
-        {
-            forms::List<QString> unallocated;
-            common::caricasmorfia(unallocated, Program::Board);
-        },
-        testing::ExitedWithCode(9), kBoundsError);
-    EXPECT_EXIT(
-        {
-            forms::List<QString> empty;
-            empty.redim(0);
-            common::caricasmorfia(empty, Program::Cards);
-        },
-        testing::ExitedWithCode(9), kBoundsError);
-    EXPECT_EXIT(
-        {
-            forms::List<QString> tooShort;
-            tooShort.redim(kLast - 1);
-            common::caricasmorfia(tooShort, Program::Cards);
-        },
-        testing::ExitedWithCode(9), kBoundsError);
+    struct Case { const char* what; bool allocate; int upper; Program program; };
+    const Case cases[] = {
+        {"unallocated", false, 0, Program::Board},
+        {"empty list", true, 0, Program::Cards},
+        {"one position short", true, kLast - 1, Program::Cards},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                forms::List<QString> list;
+                if (c.allocate)
+                    list.redim(c.upper);
+                common::caricasmorfia(list, c.program);
+            },
+            testing::ExitedWithCode(9), kBoundsError);
+    }
 }

@@ -4,7 +4,6 @@
 // STORM_SEED and STORM_CLICKS override the seed and the number of clicks.
 #include "board_fixture.h"
 #include "qstring_print.h"
-#include "test_support.h"
 
 #include "common/colours.h"
 #include "common/smorfia.h"
@@ -18,16 +17,14 @@
 
 namespace {
 
-using testsupport::visibleForms;
-
 using namespace boardtest;
+using forms::twipsRect;
 
 // Click areas in window pixels, edges included, from the layout in twips.
-QRect area(int left, int top, int width, int height) { return forms::twipsRect(left, top, width, height); }
-const QRect kDrawArea = area(15960 + 360, 7440 + 240, 2175, 1455);
-const QRect kNewGameArea = area(15960 + 240, 7440 + 1800, 2415, 1575);
-const QRect kShowArea = area(13320, 6720, 3735, 3135);
-const QRect kExitArea = area(5280, 7920, 2415, 855);
+const QRect kDrawArea = twipsRect(15960 + 360, 7440 + 240, 2175, 1455);
+const QRect kNewGameArea = twipsRect(15960 + 240, 7440 + 1800, 2415, 1575);
+const QRect kShowArea = twipsRect(13320, 6720, 3735, 3135);
+const QRect kExitArea = twipsRect(5280, 7920, 2415, 855);
 
 // What the program must show, kept from the clicks alone.
 struct Model {
@@ -88,10 +85,7 @@ protected:
     std::string check() const
     {
         std::ostringstream out;
-        if (visibleForms() != 1)
-            out << visibleForms() << " windows visible; ";
-        if (ended != model.ends)
-            out << "the exit was taken " << ended << " times, expected " << model.ends << "; ";
+        out << testsupport::windowProblems(ended, model.ends);
         if (Board::isLoaded() != model.board)
             return out.str() + (model.board ? "the board window is not loaded" : "the board window is loaded");
         if (title()->isVisible() == model.board)
@@ -175,12 +169,6 @@ protected:
     {
         return model.board && Board::isLoaded() ? static_cast<QWidget*>(boardWindow()) : title();
     }
-    static void clickWindowAt(QWidget* top, QPoint p)
-    {
-        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, p);
-        QApplication::processEvents();
-    }
-
     testsupport::FormsClock clock;
     double aimed = 0.3;
     double aimedAtDraw = 0.7;
@@ -198,7 +186,7 @@ TEST_F(BoardStormTest, EveryClickLeavesTheBoardConsistent)
         const bool wasBoard = model.board;
         const int wasCounted = model.estratti;
         const bool drawing = expectClick(p);
-        clickWindowAt(target, p);
+        clickAt(target, p * forms::kTwipsPerPixel);  // the pixel, in twips
         if (drawing && Board::isLoaded()) {
             // which number is the program's to choose; the checks judge it
             const int n = boardWindow()->lblnumero->caption().toInt();

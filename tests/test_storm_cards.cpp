@@ -3,10 +3,8 @@
 // checked against a reference model of the marking rule.
 // STORM_SEED and STORM_CLICKS override the seed and the number of clicks.
 #include "card_fixture.h"
-#include "test_support.h"
 
-#include "cards/cardsets.h"
-#include "common/colours.h"
+#include "cards/cardlayout.h"
 #include "common/smorfia.h"
 
 #include <array>
@@ -16,29 +14,26 @@
 
 namespace {
 
-using testsupport::visibleForms;
-
 using namespace cardtest;
+using cardtable::Cell;
+using forms::twipsRect;
 
 // Click areas in window pixels, edges included, from the layout in twips.
-QRect area(int left, int top, int width, int height) { return forms::twipsRect(left, top, width, height); }
 QRect cellArea(CardSlot slot, int index)
 {
     const cards::TwipsRect body = cards::cardBody(slot);
     const cards::TwipsRect r = cards::cellLabel(slot, index);
-    return area(body.left + r.left, body.top + r.top, r.width, r.height);
+    return twipsRect(body.left + r.left, body.top + r.top, r.width, r.height);
 }
-QRect newGameArea(int schedone) { return area(cards::build(schedone).frame5Left + 360, 9600 + 240, 2415, 1455); }
-const QRect kShowArea = area(13440, 6720, 3615, 3015);
-const QRect kExitArea = area(5280, 7440, 3015, 1095);
-
-enum class Cell { Empty, Pink, Red };
+QRect newGameArea(int schedone) { return twipsRect(cardtable::build(schedone).frame5Left + 360, 9600 + 240, 2415, 1455); }
+const QRect kShowArea = twipsRect(13440, 6720, 3615, 3015);
+const QRect kExitArea = twipsRect(5280, 7440, 3015, 1095);
 
 // The marking rule, told independently of the program: the expected state of
 // every cell and of the text, from the clicks alone.
 struct Model {
     explicit Model(int schedone)
-        : numbers{cards::card(cards::build(schedone).first).cells, cards::card(cards::build(schedone).second).cells}
+        : numbers{cardtable::build(schedone).first.cells, cardtable::build(schedone).second.cells}
     {
         fresh();
     }
@@ -72,11 +67,6 @@ struct Model {
     int ends = 0;
     int marks = 0;
 };
-
-forms::Colour colourOf(Cell c)
-{
-    return c == Cell::Red ? colours::kMarked : c == Cell::Pink ? colours::kCellNumber : colours::kCellEmpty;
-}
 
 class CardStormTest : public CardFixture, public ::testing::WithParamInterface<int>, protected testsupport::StormDice {
 protected:
@@ -144,10 +134,7 @@ protected:
     std::string check() const
     {
         std::ostringstream out;
-        if (visibleForms() != 1)
-            out << visibleForms() << " windows visible; ";
-        if (ended != model.ends)
-            out << "the exit was taken " << ended << " times, expected " << model.ends << "; ";
+        out << testsupport::windowProblems(ended, model.ends);
         if (Cards::isLoaded() != model.cardsUp)
             return out.str() + (model.cardsUp ? "the card window is not loaded" : "the card window is loaded");
         if (!model.cardsUp) {
@@ -166,9 +153,9 @@ protected:
                 if (labels(slot)(i).caption() != (n ? QString::number(n) : QString()))
                     out << "card " << s + 1 << " cell " << i << " shows \""
                         << labels(slot)(i).caption().toStdString() << "\"; ";
-                if (!same(fill(slot, i), colourOf(model.cells[s][i])))
+                if (!same(fill(slot, i), cardtable::colourOf(model.cells[s][i])))
                     out << "card " << s + 1 << " cell " << i << " (" << n << ") is " << forms::toQColor(fill(slot, i)).name().toStdString()
-                        << ", expected " << forms::toQColor(colourOf(model.cells[s][i])).name().toStdString() << "; ";
+                        << ", expected " << forms::toQColor(cardtable::colourOf(model.cells[s][i])).name().toStdString() << "; ";
             }
         }
         if (text() != model.text)
@@ -195,8 +182,7 @@ TEST_P(CardStormTest, EveryClickFollowsTheMarkingRule)
         QWidget* const target = shown();
         const bool wasUp = model.cardsUp;
         expectClick(p);
-        QTest::mouseClick(target->windowHandle(), Qt::LeftButton, {}, p);
-        QApplication::processEvents();
+        clickAt(target, p * forms::kTwipsPerPixel);  // the pixel, in twips
         games += model.cardsUp && !wasUp;
         const std::string problems = check();
         ASSERT_TRUE(problems.empty()) << "Schedone" << schedone << ", seed " << seed << ", click " << i << " at "

@@ -16,29 +16,30 @@ struct Counted {
     }
 };
 
-TEST(TimerRuleTest, IntervalZeroNeverTicksEvenWhenEnabled)
-{
+// One timer on a stepped clock.
+class TimerRuleTest : public ::testing::Test {
+protected:
     forms::FakeClock clock;
-    Counted t(clock);
+    Counted t{clock};
+};
+
+TEST_F(TimerRuleTest, IntervalZeroNeverTicksEvenWhenEnabled)
+{
     EXPECT_TRUE(t.timer.isEnabled());
     clock.advance(10'000);
     EXPECT_TRUE(t.ticks.empty());
 }
 
-TEST(TimerRuleTest, NonZeroIntervalWhileEnabledStartsTheCountThen)
+TEST_F(TimerRuleTest, NonZeroIntervalWhileEnabledStartsTheCountThen)
 {
-    forms::FakeClock clock;
-    Counted t(clock);
     clock.advance(120);
     t.timer.setInterval(500);
     clock.advance(1600);
     EXPECT_EQ(t.ticks, (std::vector<long long>{620, 1120, 1620}));
 }
 
-TEST(TimerRuleTest, SettingTheIntervalAgainRestartsTheCount)
+TEST_F(TimerRuleTest, SettingTheIntervalAgainRestartsTheCount)
 {
-    forms::FakeClock clock;
-    Counted t(clock);
     t.timer.setInterval(500);
     clock.advance(400);
     t.timer.setInterval(500);
@@ -48,10 +49,8 @@ TEST(TimerRuleTest, SettingTheIntervalAgainRestartsTheCount)
     EXPECT_EQ(t.ticks, (std::vector<long long>{900}));
 }
 
-TEST(TimerRuleTest, EnablingAStoppedTimerStartsItsCountAndDisablingStopsIt)
+TEST_F(TimerRuleTest, EnablingAStoppedTimerStartsItsCountAndDisablingStopsIt)
 {
-    forms::FakeClock clock;
-    Counted t(clock);
     t.timer.setEnabled(false);
     t.timer.setInterval(500);
     clock.advance(2000);
@@ -68,10 +67,8 @@ TEST(TimerRuleTest, EnablingAStoppedTimerStartsItsCountAndDisablingStopsIt)
     EXPECT_EQ(t.ticks.size(), 2u);
 }
 
-TEST(TimerRuleTest, BackToIntervalZeroStops)
+TEST_F(TimerRuleTest, BackToIntervalZeroStops)
 {
-    forms::FakeClock clock;
-    Counted t(clock);
     t.timer.setInterval(100);
     clock.advance(250);
     t.timer.setInterval(0);
@@ -79,10 +76,8 @@ TEST(TimerRuleTest, BackToIntervalZeroStops)
     EXPECT_EQ(t.ticks.size(), 2u);
 }
 
-TEST(TimerRuleTest, ShutdownIsFinal)
+TEST_F(TimerRuleTest, ShutdownIsFinal)
 {
-    forms::FakeClock clock;
-    Counted t(clock);
     t.timer.setInterval(100);
     t.timer.shutdown();
     t.timer.setInterval(100);
@@ -92,9 +87,8 @@ TEST(TimerRuleTest, ShutdownIsFinal)
     EXPECT_TRUE(t.ticks.empty());
 }
 
-TEST(TimerRuleTest, TicksOfTwoTimersComeInTimeOrder)
+TEST_F(TimerRuleTest, TicksOfTwoTimersComeInTimeOrder)
 {
-    forms::FakeClock clock;
     forms::Timer a{nullptr, &clock};
     forms::Timer b{nullptr, &clock};
     std::vector<char> order;

@@ -9,41 +9,20 @@ program=$(realpath "$1")
 build=${BASH_REMATCH[1]}
 source "$(dirname "$0")/session.sh"
 
-# The two cards of every build, row by row, "-" for an empty cell.
-declare -A CARDS=(
-    [1]="- 14 26 - 49 - 65 78 - 5 - - 33 48 - 67 - 81 1 - 28 37 - 59 - 77 - | - 19 - 31 - 54 63 - 82 3 10 - - 45 - 67 74 - - - 28 - 40 55 - 75 90"
-    [2]="- - 21 37 - 50 - 73 84 5 18 - 34 42 - 62 - - - 11 - 30 43 - 61 - 85 | 6 - 26 - 43 57 - 76 - - 12 - 34 - 54 64 - 88 9 - 22 - 42 - 69 - 80"
-    [3]="- 15 26 - 49 - 65 78 - 9 - - 33 48 - 67 - 81 2 - 28 37 - 59 - 77 - | - - 23 35 - 51 64 - 83 8 15 - 32 - 57 - 72 - - 16 29 - 48 - - 78 87"
-    [4]="- - 24 - 44 53 66 - 86 6 14 - 39 - 58 - 79 - 1 - 25 - 49 - 69 70 - | 5 - 21 - 43 - 68 - 83 - 12 - 39 - 54 - 72 89 9 - - 32 - 52 63 76 -"
-    [5]="2 - 24 39 - 56 63 - - - 13 - 31 48 - 67 70 - 7 19 - - 46 51 - - 87 | - 17 20 - 43 - 64 - 90 6 19 - 34 - - - 73 85 4 - 24 31 - 55 - 71 -"
-    [6]="- 12 - 39 43 59 - 75 - 6 - - - 42 55 60 - 89 - 15 26 34 - - 64 76 - | 7 - - 31 40 - 69 79 - 4 - 23 37 - 58 - 74 - - 13 25 - 47 53 - - 87"
-    [7]="1 - 24 - 45 52 - - 83 - 18 - 31 49 58 66 70 - 9 - 26 - - - - 72 87 | 4 - - 30 - 51 63 - 82 - 11 23 - 42 - 68 75 - 7 - 28 39 - 56 - - 90"
-    [8]="5 - 22 - - 50 64 - 81 - 16 - 31 42 - 69 78 - 7 - 26 34 - 55 - - 83 | - 11 21 - 45 - 63 - 88 - 14 - 30 48 54 - 77 - 1 17 - - - 57 62 - 90"
-    [9]="- 15 - 33 41 - 60 - 86 3 - 28 - - 54 - 72 89 - 19 - 35 46 - 68 77 - | 9 - 23 32 - - - 70 88 - 16 - - 43 53 - 76 - 2 - 27 35 - 54 63 - 89"
-    [10]="- 12 - 36 - 53 68 - 81 6 - - 32 - 55 - 75 86 - 16 26 - 41 - 64 - 84 | 8 - 22 - - - 67 72 83 - 18 - 33 49 - 61 73 - 3 - 24 35 - 50 - - 85"
-    [11]="2 - 23 39 - 51 - 79 - - 10 29 - 40 - - 70 87 - - 20 34 43 - 66 - 89 | 7 - 28 - 46 58 - 76 - 9 15 - - 42 - 65 - 82 - 19 - 37 - 56 69 78 -"
-    [12]="- 15 21 - 46 53 - - 80 9 - - 32 - 58 61 - 83 2 11 - - 41 50 - 74 - | - 13 25 - 45 - 62 79 - 7 - - 36 47 - 69 - 89 - 10 - 38 - 57 - 75 84"
-    [13]="- 16 - 35 44 - 60 - 88 3 - 22 - - 56 66 - 87 8 - 29 - 42 54 - 70 - | 1 - 22 - - - 61 72 83 - 17 - 33 49 - 67 73 - 8 18 - 35 - 50 - - 85"
-    [14]="- 18 23 - - 52 - 72 86 - 12 - 30 40 - 68 76 - - - 27 39 - 51 63 - 82 | 5 - 22 - 48 - - 74 86 - 11 25 34 - 53 - 78 - - 12 - 36 - 56 61 72 -"
-    [16]="- 10 27 - 44 - 61 73 - 2 - - 35 - 50 - 79 84 - 15 29 - 46 - 67 - 88 | 1 - 23 - 40 52 - 74 - - 10 - 38 - 57 61 - 85 4 - 27 - 49 - - 76 88"
-    [17]="6 13 - 34 40 - - 71 - - - 22 38 - 53 69 - 85 8 19 - - 47 55 - 76 - | - 10 29 - - 52 68 - 82 5 - - 32 41 - 65 - 80 - 19 28 - 44 - - 78 81"
-    [19]="4 17 - 32 - - 66 - 82 - 14 27 - 40 53 - 74 - 8 - - 37 - - 60 78 85 | 3 - 20 38 - - - 79 86 - 10 - 33 41 - 65 77 - - 18 29 - 45 50 - - 83"
-)
-CARDS[15]=${CARDS[14]}
-CARDS[18]=${CARDS[17]}
-[[ -n ${CARDS[$build]:-} ]] || { echo "no card set for build $build" >&2; exit 2; }
-read -r -a first <<<"${CARDS[$build]%|*}"
-read -r -a second <<<"${CARDS[$build]#*|}"
-((${#first[@]} == 27 && ${#second[@]} == 27)) || fail "the card table of build $build is malformed"
-
-# Where the builds differ: the top of the smorfia text, the left of the new-game frame.
-smorfia_top=6360 frame5_left=15720
-case $build in
-    1) smorfia_top=6600 frame5_left=15840 ;;
-    2) smorfia_top=6720 ;;
-    3) smorfia_top=6600 ;;
-    4 | 5) smorfia_top=6480 ;;
-esac
+# The build's two cards, row by row ("-" for an empty cell), and where its
+# smorfia text and new-game frame stand, from the tests' card table.
+card_table=$(dirname "$0")/../card_table.txt
+table_rows() { awk -v name="Schedone$1" -v kind="$2" '$1 == name && $2 == kind { $1 = ""; $2 = ""; print }' "$card_table"; }
+same=$(table_rows "$build" same)
+cards_of=${same:-$build}
+cards_of=${cards_of//[^0-9]/}
+read -r _ row <<<"$(table_rows "$cards_of" first)"
+read -r -a first <<<"${row//|/}"
+read -r _ row <<<"$(table_rows "$cards_of" second)"
+read -r -a second <<<"${row//|/}"
+read -r smorfia_top _ frame5_left <<<"$(table_rows "$build" layout)"
+((${#first[@]} == 27 && ${#second[@]} == 27)) && [[ -n $frame5_left ]] ||
+    { echo "no card set for build $build in $card_table" >&2; exit 2; }
 
 start_session "${2:-$(mktemp -d "${TMPDIR:-/tmp}/play_cards.XXXXXX")}"
 
