@@ -192,7 +192,7 @@ done
 
 cat <<EOF
 
-Where the targets come from (the programs' description gives no figure for speed or memory):
+Where the targets come from (no speed or memory figure was ever set for the programs):
   [frame]  one frame at 60 Hz, about 16 ms: an answer to a click or a tick that takes longer shows late.
   [floor]  twice the empty bare window's first frame. The floor above shows what Qt alone takes
            to show one full-screen picture, and 200 texts over it as well.
