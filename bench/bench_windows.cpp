@@ -1,8 +1,10 @@
 // The windows in one process, on the offscreen platform: showing a window
 // afresh, a click and a blink tick each with its repaint, the handlers alone,
-// and the area a tick or a draw repaints; beside an empty maximized QWidget
-// measured the same way. Every timer counts on a stepped clock, so ticks come
-// only where a benchmark steps it.
+// and the area a tick or a click repaints. Beside them the same on a bare
+// QWidget (floorwindow.h): shown empty, with a 1280 x 800 picture, with the
+// picture and 200 texts; a click and a tick on one label that repaints as many
+// pixels as the board's or the card's. Every timer counts on a stepped clock,
+// so ticks come only where a benchmark steps it.
 #include "cards/currentbuild.h"
 #include "cards/frmcartella.h"
 #include "board/frmcartellone.h"
@@ -10,6 +12,8 @@
 #include "forms/application.h"
 #include "forms/timer.h"
 #include "forms/twips.h"
+
+#include "floorwindow.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -86,83 +90,91 @@ private:
     QWidget* window_;
 };
 
-void setAreaCounters(benchmark::State& state, const RegionRecorder& r, const QWidget& window)
-{
-    const QRect box = r.region.boundingRect();
-    state.counters["painted_px"] = static_cast<double>(r.area());
-    state.counters["window_px"] = static_cast<double>(window.width() * window.height());
-    state.counters["painted_widgets"] = r.widgets;
-    state.counters["box_x"] = box.x();
-    state.counters["box_y"] = box.y();
-    state.counters["box_w"] = box.width();
-    state.counters["box_h"] = box.height();
-}
-
 void click(QWidget* window, QPoint pixels)
 {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pixels);
 }
 
-// ---- the empty window -------------------------------------------------------
+// ---- the reference: the same click, tick or show on a bare QWidget ----------
 
-class EmptyWindow : public QWidget {
-public:
-    EmptyWindow()
-    {
-        setGeometry(QGuiApplication::primaryScreen()->geometry());
-        setAutoFillBackground(true);
-    }
-    // a click or a tick changes the colour of the whole window
-    void toggle()
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, (lit_ = !lit_) ? Qt::yellow : Qt::blue);
-        setPalette(p);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent*) override { toggle(); }
-
-private:
-    bool lit_ = false;
+// What a board or card action repaints, measured once before the benchmarks.
+struct Painted {
+    long long px = 0;
+    QRect box;
+    int widgets = 0;
+    long long windowPx = 0;
 };
+Painted g_blinkTick, g_drawClick, g_markClick;
 
-void BM_EmptyShowAfresh(benchmark::State& state)
+void setAreaCounters(benchmark::State& state, const Painted& p)
+{
+    state.counters["painted_px"] = static_cast<double>(p.px);
+    state.counters["window_px"] = static_cast<double>(p.windowPx);
+    state.counters["painted_widgets"] = p.widgets;
+    state.counters["box_x"] = p.box.x();
+    state.counters["box_y"] = p.box.y();
+    state.counters["box_w"] = p.box.width();
+    state.counters["box_h"] = p.box.height();
+}
+
+Painted painted(const RegionRecorder& r, const QWidget& window)
+{
+    return {r.area(), r.region.boundingRect(), r.widgets, static_cast<long long>(window.width()) * window.height()};
+}
+
+const QString kPicture = QStringLiteral(":/board/copertina.jpg");  // 1280 x 800
+
+void BM_FloorShowAfresh(benchmark::State& state, probe::FloorWindow::Content content)
 {
     for (auto _ : state) {
-        auto window = std::make_unique<EmptyWindow>();
+        auto window = std::make_unique<probe::FloorWindow>(content);
         PaintWatch watch(window.get());
         window->showMaximized();
         untilPainted(watch, 0);
     }
 }
 
-void BM_EmptyClick(benchmark::State& state)
+// A window whose one label repaints as many pixels as the action it stands beside.
+std::unique_ptr<probe::FloorWindow> labelWindow(const Painted& like)
 {
-    EmptyWindow window;
-    PaintWatch watch(&window);
-    window.showMaximized();
+    auto window = std::make_unique<probe::FloorWindow>(probe::FloorWindow::Content{{}, 0, probe::labelOfArea(like.px)});
+    PaintWatch watch(window.get());
+    window->showMaximized();
     untilPainted(watch, 0);
+    return window;
+}
+
+void BM_FloorClick(benchmark::State& state, const Painted* like)
+{
+    auto window = labelWindow(*like);
+    const QPoint at = window->label()->geometry().center();
+    PaintWatch watch(window->label());
+    {
+        RegionRecorder area(window.get());
+        click(window.get(), at);
+        untilPainted(watch, 0);
+        setAreaCounters(state, painted(area, *window));
+    }
     for (auto _ : state) {
         const int before = watch.paints;
-        click(&window, {640, 400});
+        click(window.get(), at);
         untilPainted(watch, before);
     }
 }
 
-void BM_EmptyTick(benchmark::State& state)
+void BM_FloorTick(benchmark::State& state, const Painted* like)
 {
-    EmptyWindow window;
-    PaintWatch watch(&window);
-    window.showMaximized();
-    untilPainted(watch, 0);
-    forms::Timer timer;
-    timer.onTimer = [&window] { window.toggle(); };
+    auto window = labelWindow(*like);
+    PaintWatch watch(window->label());
+    forms::Timer timer(nullptr, g_clock);
+    timer.onTimer = [&window] { window->toggle(); };
     timer.setInterval(500);
-    RegionRecorder area(&window);
-    g_clock->advance(500);
-    untilPainted(watch, watch.paints);
-    setAreaCounters(state, area, window);
+    {
+        RegionRecorder area(window.get());
+        g_clock->advance(500);
+        untilPainted(watch, 0);
+        setAreaCounters(state, painted(area, *window));
+    }
     for (auto _ : state) {
         const int before = watch.paints;
         g_clock->advance(500);
@@ -196,16 +208,20 @@ void BM_BoardShowAfresh(benchmark::State& state)
     flushDeletes();
 }
 
+// What a click on the draw button repaints.
+Painted paintedByDraw(board::frmcartellone& w)
+{
+    RegionRecorder area(&w);
+    PaintWatch watch(w.lblnumero);
+    click(&w, forms::twipsPoint(kDraw.x(), kDraw.y()));
+    untilPainted(watch, 0);
+    return painted(area, w);
+}
+
 void BM_BoardDrawClick(benchmark::State& state)
 {
     board::frmcartellone* w = &freshBoard();
-    {
-        RegionRecorder area(w);
-        PaintWatch watch(w->lblnumero);
-        click(w, forms::twipsPoint(kDraw.x(), kDraw.y()));
-        untilPainted(watch, 0);
-        setAreaCounters(state, area, *w);
-    }
+    setAreaCounters(state, paintedByDraw(*w));
     auto watch = std::make_unique<PaintWatch>(w->lblnumero);
     for (auto _ : state) {
         if (w->engine().estratti >= 90) {
@@ -248,16 +264,21 @@ board::frmcartellone& blinkingBoard()
     return w;
 }
 
+// What one blink tick repaints.
+Painted paintedByTick(board::frmcartellone& w)
+{
+    RegionRecorder area(&w);
+    PaintWatch watch(w.lblnumero);
+    g_clock->advance(500);
+    untilPainted(watch, 0);
+    return painted(area, w);
+}
+
 void BM_BoardBlinkTick(benchmark::State& state)
 {
     board::frmcartellone& w = blinkingBoard();
+    setAreaCounters(state, paintedByTick(w));
     PaintWatch watch(w.lblnumero);
-    {
-        RegionRecorder area(&w);
-        g_clock->advance(500);
-        untilPainted(watch, watch.paints);
-        setAreaCounters(state, area, w);
-    }
     for (auto _ : state) {
         const int before = watch.paints;
         g_clock->advance(500);
@@ -313,21 +334,33 @@ void BM_CardShowAfresh(benchmark::State& state)
     flushDeletes();
 }
 
+// The middle of a cell of the first card, in window pixels.
+QPoint cellPoint(int cell)
+{
+    const cards::TwipsRect body = cards::cardBody(cards::CardSlot::First);
+    const cards::TwipsRect label = cards::cellLabel(cards::CardSlot::First, cell);
+    return forms::twipsPoint(body.left + label.left + label.width / 2, body.top + label.top + label.height / 2);
+}
+
+// What a click on a numbered cell repaints.
+Painted paintedByMark(cards::frmcartella& w)
+{
+    const int cell = firstNumberedCell(w);
+    RegionRecorder area(&w);
+    PaintWatch watch(&w.Shape1(cell));
+    click(&w, cellPoint(cell));
+    untilPainted(watch, 0);
+    return painted(area, w);
+}
+
 // Clicks one numbered cell again and again: it is marked and unmarked in turn.
 void BM_CardMarkClick(benchmark::State& state)
 {
     cards::frmcartella& w = freshCards();
+    setAreaCounters(state, paintedByMark(w));
     const int cell = firstNumberedCell(w);
-    const cards::TwipsRect body = cards::cardBody(cards::CardSlot::First);
-    const cards::TwipsRect label = cards::cellLabel(cards::CardSlot::First, cell);
-    const QPoint at = forms::twipsPoint(body.left + label.left + label.width / 2, body.top + label.top + label.height / 2);
+    const QPoint at = cellPoint(cell);
     PaintWatch watch(&w.Shape1(cell));
-    {
-        RegionRecorder area(&w);
-        click(&w, at);
-        untilPainted(watch, 0);
-        setAreaCounters(state, area, w);
-    }
     for (auto _ : state) {
         const int before = watch.paints;
         click(&w, at);
@@ -349,9 +382,14 @@ void BM_CardMarkHandler(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EmptyShowAfresh)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EmptyClick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EmptyTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FloorShowAfresh, empty, probe::FloorWindow::Content{})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FloorShowAfresh, picture, probe::FloorWindow::Content{kPicture, 0, {}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FloorShowAfresh, picture_200_texts, probe::FloorWindow::Content{kPicture, 200, {}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FloorClick, like_draw, &g_drawClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FloorClick, like_mark, &g_markClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FloorTick, like_blink, &g_blinkTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardShowAfresh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardDrawClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardDrawHandler)->Unit(benchmark::kMicrosecond);
@@ -372,6 +410,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // the areas the reference labels are sized to
+    g_drawClick = paintedByDraw(freshBoard());
+    g_blinkTick = paintedByTick(blinkingBoard());
+    g_markClick = paintedByMark(freshCards());
+    Board::unload();
+    Cards::unload();
+    flushDeletes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     forms::unloadAllForms();

@@ -1,12 +1,13 @@
-// The yardstick: an empty maximized QWidget program.
-//   empty_window                     quits after the first paint (see firstpaint.h)
-//   empty_window --blink-seconds N   repaints the whole window every 500 ms for
-//                                    N seconds and prints its CPU time
+// The yardstick program: an empty maximized QWidget (see floorwindow.h).
+//   empty_window [--picture FILE] [--texts N]
+//       quits after the first paint (see firstpaint.h)
+//   empty_window --blink-seconds N --label-px PIXELS
+//       swaps the colours of one label of about PIXELS pixels every 500 ms for
+//       N seconds and prints its CPU time
 #include "firstpaint.h"
+#include "floorwindow.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QWidget>
 
 #include <sys/resource.h>
 
@@ -26,30 +27,40 @@ double cpuMs()
 int main(int argc, char** argv)
 {
     int blinkSeconds = 0;
-    for (int i = 1; i + 1 < argc; ++i)
+    long long labelPixels = 0;
+    probe::FloorWindow::Content content;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--blink-seconds") == 0)
             blinkSeconds = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--label-px") == 0)
+            labelPixels = std::atoll(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--picture") == 0)
+            content.picture = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--texts") == 0)
+            content.texts = std::atoi(argv[i + 1]);
+    }
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("empty"));
-    window.setGeometry(QGuiApplication::primaryScreen()->geometry());
-    window.setAutoFillBackground(true);
-    window.showMaximized();
     if (blinkSeconds <= 0) {
+        probe::FloorWindow window(content);
+        window.showMaximized();
         probe::FirstPaint watch(&window);
         return QApplication::exec();
     }
+    if (labelPixels <= 0) {
+        std::fprintf(stderr, "--blink-seconds needs --label-px\n");
+        return 2;
+    }
 
+    content.label = probe::labelOfArea(labelPixels);
+    probe::FloorWindow window(content);
+    window.showMaximized();
     QTimer blink;
     blink.setTimerType(Qt::PreciseTimer);
-    bool lit = false;
     int ticks = 0;
     QObject::connect(&blink, &QTimer::timeout, [&] {
-        QPalette p = window.palette();
-        p.setColor(QPalette::Window, (lit = !lit) ? Qt::yellow : Qt::blue);
-        window.setPalette(p);
+        window.toggle();
         ++ticks;
     });
     double start = 0;
@@ -58,9 +69,10 @@ int main(int argc, char** argv)
         blink.start(500);
         QTimer::singleShot(blinkSeconds * 1000, [&] {
             const double used = cpuMs() - start;
-            std::printf("cpu_ms=%.1f cpu_percent=%.4f ticks=%d seconds=%d\n", used, used / (blinkSeconds * 10.0),
-                        ticks, blinkSeconds);
-            QCoreApplication::exit(0);  // quit() would first ask the forms to close
+            std::printf("cpu_ms=%.1f cpu_percent=%.4f ticks=%d seconds=%d label=%dx%d\n", used,
+                        used / (blinkSeconds * 10.0), ticks, blinkSeconds, content.label.width(),
+                        content.label.height());
+            QCoreApplication::exit(0);
         });
     });
     return QApplication::exec();
