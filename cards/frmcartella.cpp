@@ -74,6 +74,8 @@ void setCurrentBuild(int schedone)
 
 frmcartella::frmcartella() : forms::Form(Kind::Borderless, QStringLiteral("Cartelle"))
 {
+    // Not maximized it keeps the whole layout, where the system puts it.
+    setNormalSize(19200, 12000, Place::SystemDefault);
     const Build& b = build(currentBuild);
     tabellasmorfia.redim(common::kSmorfiaCount);
     buildNewGameButton(b);
