@@ -103,6 +103,19 @@ void setTitledMotifHints(QWidget* w, bool resizable)
     xcb_flush(c);
 }
 
+// Brings a minimized window back in the state it had. On X11 mapping it
+// again does it (ICCCM); going through the maximized state instead would
+// un-maximize and maximize it again on the way.
+void unminimize(QWidget* w)
+{
+    if (xcb_connection_t* c = x11Connection()) {
+        xcb_map_window(c, static_cast<xcb_window_t>(w->winId()));
+        xcb_flush(c);
+    } else {
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    }
+}
+
 } // namespace
 
 Form::Form(Kind kind, const QString& caption) : QWidget(nullptr), kind_(kind)
@@ -207,7 +220,7 @@ void Form::changeEvent(QEvent* e)
         // No window stays minimized: it comes back as it was.
         QTimer::singleShot(0, this, [this] {
             if (!unloaded_ && isVisible() && (windowState() & Qt::WindowMinimized)) {
-                setWindowState(windowState() & ~Qt::WindowMinimized);
+                unminimize(this);
                 activateWindow();
             }
         });
