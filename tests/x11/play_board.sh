@@ -228,8 +228,9 @@ normal_w=$(px 4680) normal_h=$(px 3090)
 expect_restore "$board" "the board window" board-restored \
     $(((SCREEN_W - normal_w) / 2)) $(((SCREEN_H - normal_h) / 2)) "$normal_w" "$normal_h"
 functions=$(motif_functions "$board")
-[[ -n $functions ]] && ((functions & 32 && !(functions & 27))) ||
+if [[ -z $functions ]] || ! ((functions & 32 && !(functions & 27))); then
     fail "the restored board window asks for the functions ${functions:-(none)}, not close and move alone"
+fi
 xprop -id "$board" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_RESIZE &&
     fail "openbox lets the restored board window be resized: $(xprop -id "$board" _NET_WM_ALLOWED_ACTIONS)"
 expect_no_drag_resize "$board" "the restored board window"

@@ -109,8 +109,10 @@ start_session() {
         ((SECONDS < deadline)) || fail "Xvfb named no display within ${WAIT_S}s"
         sleep 0.05
     done
-    export DISPLAY=:$(tr -dc 0-9 <"$session_dir/displayfd") XDG_CONFIG_HOME=$session_dir/config \
-        XDG_CACHE_HOME=$session_dir/cache XDG_RUNTIME_DIR=$session_dir/runtime
+    local number
+    number=$(tr -dc 0-9 <"$session_dir/displayfd")
+    export DISPLAY=:$number XDG_CONFIG_HOME=$session_dir/config XDG_CACHE_HOME=$session_dir/cache \
+        XDG_RUNTIME_DIR=$session_dir/runtime
     echo "X server on $DISPLAY; screenshots in $shots_dir"
     start_wm
 }
