@@ -13,7 +13,7 @@ fail() {
 }
 step() { echo "== [${SECONDS}s] $*"; }
 
-for tool in Xvfb openbox xdotool wmctrl xprop xwininfo xwd timeout; do
+for tool in Xvfb openbox xdotool wmctrl xprop xwininfo xwd xev timeout; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 IM_CONVERT=""
@@ -259,30 +259,36 @@ maximize_again() {
 }
 
 # expect_minimize_undone ID WHAT: a minimize (openbox's minimize button does
-# the same) is undone: the window goes iconic, comes back where it was, and
-# takes the keyboard again.
+# the same) is undone: the window goes away (openbox unmaps it), comes back
+# where it was, and takes the keyboard again. The window's events are logged,
+# since a quick return leaves no state to see.
 expect_minimize_undone() {
-    local id=$1 what=$2 before spy spy_pid
+    local id=$1 what=$2 before log xev_pid
     window_rect "$id" || fail "$what has gone"
     before="$wx $wy $ww $wh"
-    spy=$session_dir/wm_state.spy
-    : >"$spy"
-    xprop -spy -id "$id" WM_STATE >"$spy" 2>/dev/null &
-    spy_pid=$!
-    wait_until "the watch on $what" grep -q 'window state' "$spy"
+    log=$session_dir/events-$id.log
+    : >"$log"
+    xev -id "$id" -event structure -event property >"$log" 2>&1 &
+    xev_pid=$!
+    # a property of our own shows when the log is running
+    wait_until "the event log of $what" probe_logged "$id" "$log"
     xdotool windowminimize "$id"
-    wait_until "$what to be minimized" grep -q 'Iconic' "$spy"
-    wait_until "$what to come back after a minimize" came_back "$id" "$spy"
-    stop_pid "$spy_pid"
+    wait_until "$what to be minimized and come back" unmapped_and_back "$id" "$log"
+    stop_pid "$xev_pid"
     # shellcheck disable=SC2086 # before holds four numbers
     wait_until "$what to be where it was ($before)" rect_is "$id" $before
     expect_keyboard "$id" "$what, back from a minimize"
 }
-came_back() {
-    local state
-    state=$(grep -o 'window state: [A-Za-z]*' "$2" | tail -n 1)
-    last_seen="WM_STATE ${state#window state: }, $(map_state "$1")"
-    [[ $state == *Normal && $(map_state "$1") == IsViewable ]]
+probe_logged() {
+    xprop -id "$1" -f _PLAY_PROBE 8s -set _PLAY_PROBE ready 2>/dev/null
+    grep -q 'atom 0x[0-9a-f]* (_PLAY_PROBE)' "$2"
+}
+unmapped_and_back() {
+    local events state
+    events=$(grep -oE '^(UnmapNotify|MapNotify)' "$2" | tr '\n' ' ')
+    state=$(xprop -id "$1" WM_STATE 2>/dev/null | grep -o 'window state: [A-Za-z]*' || true)
+    last_seen="events [${events}], ${state:-no WM_STATE}, $(map_state "$1")"
+    [[ $events == *UnmapNotify*MapNotify* && $state == *Normal && $(map_state "$1") == IsViewable ]]
 }
 
 # expect_no_drag_resize ID WHAT: openbox's resize drag (alt and the right
