@@ -7,6 +7,7 @@ namespace board {
 
 frmcopertina::frmcopertina() : forms::Form(Kind::Borderless, QStringLiteral("Novantella"))
 {
+    setNormalSize(4680, 3090, Place::SystemDefault);
     Label1 = new forms::Label(this, 5280, 7920, 2415, 855);
     Image2 = new forms::Picture(this, pictures::kExitCloud, 5160, 7800);
     lblpulsantecopertina = new forms::Label(this, 13320, 6720, 3735, 3135);

@@ -66,6 +66,8 @@ void addCells(forms::Frame* body, CardSlot slot, const Card& card, forms::Contro
 
 frmcartella::frmcartella() : forms::Form(Kind::Borderless, QStringLiteral("Cartelle"))
 {
+    // Not maximized it keeps the whole layout, where the system puts it.
+    setNormalSize(19200, 12000, Place::SystemDefault);
     const Build& b = currentBuild();
     tabellasmorfia.redim(common::kSmorfiaCount);
     buildNewGameButton(b);

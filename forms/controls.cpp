@@ -181,12 +181,13 @@ Frame::Frame(QWidget* parent, int left, int top, int width, int height, std::opt
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
+    // Opaque: what lies behind a frame never shows through it.
     if (background) {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, toQColor(*background));
         setPalette(pal);
-        setAutoFillBackground(true);
     }
+    setAutoFillBackground(true);
 }
 
 void stackFrontToBack(const std::vector<QWidget*>& controls)

@@ -3,7 +3,7 @@
 //  Label   caption, font, colours, transparent or opaque; takes clicks while enabled
 //  Shape   filled oval or rounded rectangle; takes no clicks
 //  Picture an embedded picture at its natural size, optionally with a border
-//  Frame   a bordered container that clips its children
+//  Frame   a bordered, opaque container that clips its children
 #pragma once
 
 #include "forms/colour.h"
@@ -110,6 +110,7 @@ private:
 class Frame : public QFrame {
     Q_OBJECT
 public:
+    // Without a colour of its own a frame shows the default window background.
     Frame(QWidget* parent, int left, int top, int width, int height,
           std::optional<Colour> background = std::nullopt);
 };

@@ -20,11 +20,19 @@ public:
         Titled,      // title bar with the close box only; a taskbar button
         Borderless,  // no decorations and no taskbar button
     };
+    // Where a window that is not maximized lies.
+    enum class Place {
+        Centred,        // centred on the screen
+        SystemDefault,  // where the system puts it
+    };
     Form(Kind kind, const QString& caption);
 
     Kind kind() const { return kind_; }
+    // The client area when not maximized, in twips; 4680 x 3090, centred,
+    // unless a form says otherwise.
+    void setNormalSize(int widthTwips, int heightTwips, Place place);
     // Displays the window maximized, over the whole screen where no window
-    // manager maximizes it.
+    // manager maximizes it, and gives it the keyboard.
     void display();
     // No tick and no click of the form is handled from now on.
     void freeze();
@@ -46,8 +54,12 @@ private:
     template <class F> friend class Instance;
     void markUnloaded();
     void skipTaskbar();
+    void takeNormalSize();
+    void updateResizeHint();
 
     Kind kind_;
+    QSize normalSize_;
+    Place normalPlace_ = Place::Centred;
     std::vector<Timer*> timers_;
     bool unloaded_ = false;
 };

@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 
 #include "common/smorfia.h"
+#include "test_support.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -103,6 +104,39 @@ TEST_F(BoardWindowTest, FramesAndDisplayLieWhereTheLayoutSays)
     EXPECT_EQ(w->aspettaespegni->interval(), 0);
     EXPECT_TRUE(w->aspettaeaccendi->isEnabled());
     EXPECT_TRUE(w->aspettaespegni->isEnabled());
+}
+
+TEST_F(BoardWindowTest, FramesHideWhatLiesBehindThem)
+{
+    showBoard();
+    board::frmcartellone* w = boardWindow();
+    const QImage shot = w->grab().toImage();
+    const QColor background = w->palette().color(QPalette::Window);
+    ASSERT_NE(background.rgb(), qRgb(255, 255, 255));
+    // Frame8 lies over the bottom of Frame7's white box: between Frame8's
+    // border and the draw picture only the frame's background shows.
+    const QRect frame8 = w->Frame8->geometry();
+    const int border = w->Frame8->frameWidth();
+    const int pictureTop = frame8.top() + w->Image5->y();
+    ASSERT_LT(frame8.top() + border, pictureTop);
+    int other = 0;
+    for (int y = frame8.top() + border; y < pictureTop; ++y)
+        for (int x = frame8.left() + border; x <= frame8.right() - border; ++x)
+            other += shot.pixelColor(x, y) != background;
+    EXPECT_EQ(other, 0);
+    // the white box itself, above Frame8
+    EXPECT_EQ(shot.pixelColor(frame8.left() + 100, frame8.top() - 3), QColor(255, 255, 255));
+}
+
+TEST_F(BoardWindowTest, WindowsRestoreToTheirNormalSizeAndNeverStayMinimized)
+{
+    // the title screen: 4680 x 3090 twips where the system puts it
+    SCOPED_TRACE("title screen");
+    testsupport::expectWindowStates(title(), QRect(0, 0, 312, 206));
+    showBoard();
+    // the board window: a client area of 4680 x 3090 twips, centred
+    SCOPED_TRACE("board window");
+    testsupport::expectWindowStates(boardWindow(), QRect(484, 297, 312, 206));
 }
 
 TEST_F(BoardWindowTest, StackingOrderPutsLabelsBeforeOvalsAndHigherOvalsFirst)

@@ -1,6 +1,7 @@
 #include "card_fixture.h"
 
 #include "common/smorfia.h"
+#include "test_support.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -112,7 +113,20 @@ TEST_F(CardWindowTest, CardsShowTheirFontsAndColours)
         EXPECT_TRUE(frame->autoFillBackground());
         EXPECT_EQ(frame->palette().color(QPalette::Window), forms::toQColor(cardtable::kGrey));
     }
-    EXPECT_FALSE(w->Frame5->autoFillBackground());
+    // the new-game frame is opaque in the window's own background
+    EXPECT_TRUE(w->Frame5->autoFillBackground());
+    EXPECT_EQ(w->Frame5->palette().color(QPalette::Window), w->palette().color(QPalette::Window));
+}
+
+TEST_F(CardWindowTest, WindowsRestoreToTheirNormalSizeAndNeverStayMinimized)
+{
+    // the card window keeps its whole layout when not maximized
+    SCOPED_TRACE("card window");
+    testsupport::expectWindowStates(window(), QRect(0, 0, 1280, 800));
+    newGame();
+    // the title screen: 4680 x 3090 twips, centred
+    SCOPED_TRACE("title screen");
+    testsupport::expectWindowStates(title(), QRect(484, 297, 312, 206));
 }
 
 TEST_F(CardWindowTest, FirstNamedLiesInFront)

@@ -3,6 +3,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/twips.h"
 
 #include <QApplication>
 #include <QImage>
@@ -173,6 +174,50 @@ TEST_F(FormsTest, CloseRequestDoesNotCloseTheWindowByItself)
     f.close();
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(forms::Instance<TestForm>::isLoaded());
+}
+
+TEST_F(FormsTest, FramesAreOpaqueInTheirOwnColourOrTheWindowBackground)
+{
+    TestForm& f = forms::Instance<TestForm>::show();
+    const QColor background = f.palette().color(QPalette::Window);
+    ASSERT_NE(background.rgb(), qRgb(255, 255, 255));
+    struct Case {
+        std::optional<forms::Colour> colour;
+        QColor shown;
+    };
+    const Case cases[] = {{std::nullopt, background}, {forms::rgb(224, 224, 224), QColor(224, 224, 224)}};
+    for (const Case& c : cases) {
+        // a white box behind the frame, reaching past it on every side
+        auto* box = new forms::Label(&f, 12000, 6000, 3000, 3000);
+        box->setBackColour(forms::rgb(255, 255, 255));
+        auto* frame = new forms::Frame(&f, 12750, 6750, 1500, 1500, c.colour);
+        forms::stackFrontToBack({frame, box});
+        box->show();
+        frame->show();
+        const QImage shot = f.grab().toImage();
+        const QRect inside = frame->geometry().adjusted(frame->frameWidth(), frame->frameWidth(),
+                                                        -frame->frameWidth(), -frame->frameWidth());
+        int other = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                other += shot.pixelColor(x, y) != c.shown;
+        EXPECT_EQ(other, 0) << "of " << inside.width() * inside.height() << " pixels";
+        EXPECT_EQ(shot.pixelColor(box->geometry().topLeft() + QPoint(5, 5)), QColor(255, 255, 255));
+        delete frame;
+        delete box;
+    }
+}
+
+TEST_F(FormsTest, RestoredFormTakesItsNormalSizeAndNoMinimizeSticks)
+{
+    TestForm& f = forms::Instance<TestForm>::show();
+    // by default 4680 x 3090 twips, centred on the 1280 x 800 screen
+    testsupport::expectWindowStates(&f, QRect(484, 297, 312, 206));
+    f.setNormalSize(9000, 6000, forms::Form::Place::Centred);
+    testsupport::expectWindowStates(&f, QRect(340, 200, 600, 400));
+    // where the system puts it: here, where the maximized window began
+    f.setNormalSize(9000, 6000, forms::Form::Place::SystemDefault);
+    testsupport::expectWindowStates(&f, QRect(0, 0, 600, 400));
 }
 
 TEST(StackingTest, FirstNamedLiesInFront)

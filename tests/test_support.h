@@ -109,6 +109,40 @@ inline std::string windowProblems(int ended, int expectedEnds)
     return out.str();
 }
 
+// Lets the queued work run: posted events, zero-time timers, the platform's events.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// The states a user or a window manager can give a window shown maximized:
+// restored, it takes its normal geometry and keeps it; a minimize, from
+// either state, is undone at once; shown again, it is maximized.
+inline void expectWindowStates(forms::Form* w, const QRect& normal)
+{
+    ASSERT_TRUE(w && w->isVisible());
+    ASSERT_TRUE(w->isMaximized());
+    const QRect maximized = w->geometry();
+    w->showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isMinimized(); }, 2000)) << "still minimized";
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(w->geometry(), maximized);
+    w->showNormal();
+    settle();
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(w->geometry(), normal);
+    w->showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isMinimized(); }, 2000)) << "still minimized";
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(w->geometry(), normal);
+    w->display();
+    settle();
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(w->geometry(), maximized);
+}
+
 // The dice of a click storm. STORM_SEED and STORM_CLICKS set its seed and size.
 struct StormDice {
     StormDice()

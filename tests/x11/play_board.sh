@@ -20,6 +20,11 @@ EXIT_X=$(px $((5280 + 2415 / 2))) EXIT_Y=$(px $((7920 + 855 / 2)))
 readonly F8X=15960 F8Y=7440 F7X=15960 F7Y=1320
 DRAW_X=$(px $((F8X + 360 + 2175 / 2))) DRAW_Y=$(px $((F8Y + 240 + 1455 / 2)))
 NEW_X=$(px $((F8X + 240 + 2415 / 2))) NEW_Y=$(px $((F8Y + 1800 + 1575 / 2)))
+# Inside Frame8, between its border (2 pixels) and the draw picture: the rows
+# where the bottom of Frame7's white box lies behind it.
+F8_IN_X=$(($(px $F8X) + 2)) F8_IN_Y=$(($(px $F8Y) + 2)) F8_IN_W=$(($(px 3015) - 4)) F8_IN_H=$(($(px 120) - 2))
+# A point of the bare window, between Frame1 and Frame2.
+BARE_X=532 BARE_Y=200
 # lblnumero, and lblsmorfia less 2 pixels all round.
 NUM_X=$(px $((F7X + 600))) NUM_Y=$(px $((F7Y + 840))) NUM_W=$(px 1695) NUM_H=$(px 1455)
 TXT_X=$(($(px $F7X) + 2)) TXT_Y=$(($(px $((F7Y + 3360))) + 2)) TXT_W=$(($(px 2925) - 4)) TXT_H=$(($(px 1875) - 4))
@@ -82,9 +87,22 @@ expect_board() {
     ((k == $1)) || fail "$2: $k ovals are red, not $1: $red"
 }
 
+# Frame8 is opaque: where it lies over Frame7's white box, its own background
+# shows, the window's background.
+frame8_opaque() {
+    local bg n
+    window_rect "$board" || return 1
+    bx=$wx by=$wy
+    grab
+    bg=$(pixels $((bx + BARE_X)) $((by + BARE_Y)))
+    n=$(count_colours $((bx + F8_IN_X)) $((by + F8_IN_Y)) "$F8_IN_W" "$F8_IN_H" "$bg")
+    last_seen="$n of $((F8_IN_W * F8_IN_H)) pixels above the draw picture show the window's background $bg"
+    [[ $bg != FFFFFF ]] && ((n == F8_IN_W * F8_IN_H))
+}
+
 # After the title screen's show button: only the board window is shown, with a
 # title bar, maximized, a taskbar button; the title screen hidden, not gone; a
-# fresh board, an empty display.
+# fresh board, an empty display; the keyboard is the board's.
 expect_fresh_board() {
     expect_shown 'Cartellone' "the board window $1"
     board=$win
@@ -104,6 +122,8 @@ expect_fresh_board() {
     ((ww >= 1265 && wh >= 729)) || fail "the board's client area is ${ww}x$wh, smaller than its layout $1"
     expect_board 0 "a fresh board $1"
     ((lit == 0 && text == 1)) || fail "the number display of a fresh board is not empty $1 ($lit lit pixels, $text colours of text box)"
+    wait_until "Frame8 to hide the white box behind it $1" frame8_opaque
+    expect_keyboard "$board" "the board window $1"
     save_shot "fresh-board"
 }
 
@@ -119,22 +139,27 @@ draw() {
     ((text > 1)) || fail "the text box shows no smorfia text after draw $1"
 }
 
-title=""
+title="" title_states=0
 # show_board WHAT: the show button of the title screen brings a fresh board.
 show_board() {
     click "$SHOW_X" "$SHOW_Y"
     expect_fresh_board "$1"
 }
-# expect_title WHAT: the title screen, the same window as at start, alone.
+# expect_title WHAT: the title screen, the same window as at start, alone,
+# with the keyboard; its _NET_WM_STATE holds no more entries than at start.
 expect_title() {
     expect_shown 'Novantella' "the title screen $1"
     [[ $win == "$title" ]] || fail "the title screen $1 is a new window ($win, was $title)"
     expect_borderless_fullscreen "$win" "the title screen $1"
+    expect_keyboard "$title" "the title screen $1"
+    local n
+    n=$(wm_state_count "$title")
+    ((n <= title_states)) || fail "the title screen's _NET_WM_STATE grew from $title_states to $n entries $1: $(wm_state "$title")"
 }
 
 # --- the game ----------------------------------------------------------------
 
-step "start: the title screen alone"
+step "start: the title screen alone, with the keyboard"
 start_program "$program"
 expect_shown 'Novantella' "the title screen at start"
 title=$win
@@ -144,6 +169,14 @@ expect_borderless_fullscreen "$title" "the title screen"
 show_button=(1010 470 1010 555 920 620)
 wait_until "the title picture (black bands, light-green show button)" title_painted "${show_button[@]}"
 save_shot title
+expect_keyboard "$title" "the title screen at start"
+title_states=$(wm_state_count "$title")
+
+step "the title screen: a minimize is undone; restored, it is 4680 x 3090 twips where openbox puts it"
+expect_minimize_undone "$title" "the title screen"
+expect_restore "$title" "the title screen" title-restored "" "" "$(px 4680)" "$(px 3090)"
+maximize_again "$title" "the title screen"
+wait_until "the title picture, maximized again" title_painted "${show_button[@]}"
 
 step "clicks on the title picture outside its buttons do nothing"
 # The exit cloud's picture left of and below its click area; the heading.
@@ -182,12 +215,29 @@ for way in new-game-button close-request close-box; do
     draw $(($(count_words "$red") + 1))
     case $way in
         new-game-button) board_click "$NEW_X" "$NEW_Y" ;;
-        close-request) close_request "$board" ;;
+        close-request) close_request "$board" shown_is 'Novantella' ;;
         close-box) click $((bx + ww - 10)) $((by / 2)) ;;   # openbox's close button, top right
     esac
     expect_title "after $way"
     show_board "after $way"
 done
+
+step "the board window: a minimize is undone; restored, it is 4680 x 3090 twips centred and cannot be resized"
+expect_minimize_undone "$board" "the board window"
+normal_w=$(px 4680) normal_h=$(px 3090)
+expect_restore "$board" "the board window" board-restored \
+    $(((SCREEN_W - normal_w) / 2)) $(((SCREEN_H - normal_h) / 2)) "$normal_w" "$normal_h"
+functions=$(motif_functions "$board")
+if [[ -z $functions ]] || ! ((functions & 32 && !(functions & 27))); then
+    fail "the restored board window asks for the functions ${functions:-(none)}, not close and move alone"
+fi
+xprop -id "$board" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_RESIZE &&
+    fail "openbox lets the restored board window be resized: $(xprop -id "$board" _NET_WM_ALLOWED_ACTIONS)"
+expect_no_drag_resize "$board" "the restored board window"
+step "a close request on the restored board window: the title screen, maximized as before"
+close_request "$board" shown_is 'Novantella'
+expect_title "after the restored board window"
+show_board "after the restored board window"
 
 step "a whole game: 90 quick clicks draw every number, the 91st draws nothing"
 window_rect "$board" || fail "the board window has gone"
@@ -210,12 +260,43 @@ click 880 440    # its top left corner
 click "$EXIT_X" "$EXIT_Y"
 expect_program_end "the exit cloud"
 
-step "a close request on the title screen ends the program"
+step "after a new game, alt+F4 on the title screen ends the program, with no click first"
 start_program "$program"
 expect_shown 'Novantella' "the title screen of a second run"
-title=$win
+title=$win title_states=$(wm_state_count "$win")
 wait_until "the title picture" title_painted "${show_button[@]}"
-close_request "$title"
-expect_program_end "a close request on the title screen"
+show_board "in a second run"
+draw 1
+board_click "$NEW_X" "$NEW_Y"
+expect_title "after a new game in a second run"
+prog_may_end=1
+key_to "$title" alt+F4 "the program to end after alt+F4 on the title screen" prog_gone
+expect_program_end "alt+F4 on the title screen"
+
+step "with no window manager: every window covers the screen and takes the keyboard; the state does not grow"
+stop_wm
+start_program "$program"
+expect_shown 'Novantella' "the title screen with no window manager"
+title=$win
+wait_until "the title picture with no window manager" title_painted "${show_button[@]}"
+expect_borderless_fullscreen "$title" "the title screen with no window manager"
+expect_keyboard "$title" "the title screen with no window manager"
+title_states=$(wm_state_count "$title")
+for game in 1 2 3 4; do
+    click "$SHOW_X" "$SHOW_Y"
+    expect_shown 'Cartellone' "the board window with no window manager, game $game"
+    board=$win
+    window_rect "$board" || fail "the board window has gone"
+    [[ "$wx,$wy ${ww}x$wh" == "0,0 ${SCREEN_W}x$SCREEN_H" ]] ||
+        fail "with no window manager the board window covers $wx,$wy ${ww}x$wh, not the screen"
+    expect_board 0 "a fresh board with no window manager, game $game"
+    expect_keyboard "$board" "the board window with no window manager, game $game"
+    draw 1
+    ((game == 1)) && save_shot "board-no-wm"
+    board_click "$NEW_X" "$NEW_Y"
+    expect_title "with no window manager, game $game"
+done
+click "$EXIT_X" "$EXIT_Y"
+expect_program_end "the exit cloud with no window manager"
 
 echo "PASS"

@@ -132,19 +132,27 @@ expect_fresh_cards() {
     design
     previous_sig=""
     expect_cards empty "the card window $1"
+    expect_keyboard "$cards_window" "the card window $1"
     save_shot "cards"
 }
 
-title=""
-# expect_title WHAT: the title screen alone, the same window every time. It
-# has no caption, so Qt names it after the program.
+title="" title_states=0
+title_name="|$(basename "$program")"
+# expect_title WHAT: the title screen alone, the same window every time, with
+# the keyboard; its _NET_WM_STATE holds no more entries than at its first
+# show. It has no caption, so Qt names it after the program.
 expect_title() {
-    expect_shown "|$(basename "$program")" "the title screen $1"
+    expect_shown "$title_name" "the title screen $1"
     [[ -z $title || $win == "$title" ]] || fail "the title screen $1 is a new window ($win, was $title)"
+    [[ -n $title ]] || title_states=$(wm_state_count "$win")
     title=$win
     [[ $(map_state "$cards_window") != IsViewable ]] || fail "the card window is still shown $1"
     expect_borderless_fullscreen "$title" "the title screen $1"
     wait_until "the title picture $1 (black bands, light-green show button)" title_painted 1010 555 920 620 1110 470
+    expect_keyboard "$title" "the title screen $1"
+    local n
+    n=$(wm_state_count "$title")
+    ((n <= title_states)) || fail "the title screen's _NET_WM_STATE grew from $title_states to $n entries $1: $(wm_state "$title")"
 }
 
 # --- cells to play with ----------------------------------------------------------
@@ -181,6 +189,12 @@ done
 step "Schedone$build starts on its card window"
 start_program "$program"
 expect_fresh_cards "at start"
+
+step "the card window: a minimize is undone; restored, it keeps its whole layout"
+expect_minimize_undone "$cards_window" "the card window"
+expect_restore "$cards_window" "the card window" cards-restored "" "" "$SCREEN_W" "$SCREEN_H"
+maximize_again "$cards_window" "the card window"
+expect_cards empty "the card window, maximized again"
 
 step "a mark, a second mark, and taking them off"
 mark 0 "$a" new "marking ${first[a]} on the first card"
@@ -227,6 +241,14 @@ click $((NEW_X + NEW_W - 3)) $((NEW_Y + NEW_H / 2))
 expect_title "after the new-game button"
 save_shot title
 
+step "the title screen: a minimize is undone; restored, it is 4680 x 3090 twips centred"
+expect_minimize_undone "$title" "the title screen"
+normal_w=$(px 4680) normal_h=$(px 3090)
+expect_restore "$title" "the title screen" title-restored \
+    $(((SCREEN_W - normal_w) / 2)) $(((SCREEN_H - normal_h) / 2)) "$normal_w" "$normal_h"
+maximize_again "$title" "the title screen"
+expect_title "maximized again"
+
 step "the exit cloud's rim and bubbles do nothing; the show button brings fresh cards"
 click 335 530
 click 349 605
@@ -235,7 +257,7 @@ expect_fresh_cards "after the show button"
 
 step "a close request on the card window does what the new-game button does"
 mark 0 "$a" new "marking ${first[a]}"
-close_request "$cards_window"
+close_request "$cards_window" shown_is "$title_name"
 expect_title "after a close request"
 click "$SHOW_X" "$SHOW_Y"
 expect_fresh_cards "after a close request and the show button"
@@ -250,13 +272,31 @@ click 888 440    # its top left corner
 click "$EXIT_X" "$EXIT_Y"
 expect_program_end "the exit button"
 
-step "a close request on the title screen ends the program"
+step "after a new game, alt+F4 on the title screen ends the program, with no click first"
 start_program "$program"
 expect_fresh_cards "of a second run"
 title=""
 click $((NEW_X + NEW_W / 2)) $((NEW_Y + NEW_H / 2))
 expect_title "of a second run"
-close_request "$title"
-expect_program_end "a close request on the title screen"
+prog_may_end=1
+key_to "$title" alt+F4 "the program to end after alt+F4 on the title screen" prog_gone
+expect_program_end "alt+F4 on the title screen"
+
+step "with no window manager: every window covers the screen and takes the keyboard; the state does not grow"
+stop_wm
+start_program "$program"
+expect_fresh_cards "with no window manager"
+title=""
+for game in 1 2 3 4; do
+    mark 0 "$a" new "marking ${first[a]} with no window manager, game $game"
+    click $((NEW_X + NEW_W / 2)) $((NEW_Y + NEW_H / 2))
+    expect_title "with no window manager, game $game"
+    click "$SHOW_X" "$SHOW_Y"
+    expect_fresh_cards "with no window manager, game $game"
+done
+click $((NEW_X + NEW_W / 2)) $((NEW_Y + NEW_H / 2))
+expect_title "with no window manager, at the end"
+click "$EXIT_X" "$EXIT_Y"
+expect_program_end "the exit button with no window manager"
 
 echo "PASS"

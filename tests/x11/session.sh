@@ -13,7 +13,7 @@ fail() {
 }
 step() { echo "== [${SECONDS}s] $*"; }
 
-for tool in Xvfb openbox xdotool xprop xwininfo xwd timeout; do
+for tool in Xvfb openbox xdotool wmctrl xprop xwininfo xwd xev timeout; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 IM_CONVERT=""
@@ -84,36 +84,49 @@ wait_until() {
 
 x_ready() { [[ -s $session_dir/displayfd ]]; }
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# openbox gone: the window it named on the root no longer exists.
+wm_gone() {
+    local id
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+    [[ -z $id ]] || ! xwininfo -id "$id" >/dev/null 2>&1
+}
 
-# start_session SHOTS_DIR: an X server of 1280 x 800 on a free display, with openbox.
+# start_session SHOTS_DIR: an X server of 1280 x 800 on a display it picks
+# itself (lock files under /tmp are not seen across containers), with openbox.
 start_session() {
     shots_dir=$1
     mkdir -p "$shots_dir"
     rm -f "$shots_dir"/[0-9][0-9]-*.png "$shots_dir"/program-*.log
     session_dir=$(mktemp -d "${TMPDIR:-/tmp}/play.XXXXXX")
     mkdir -m 700 "$session_dir/config" "$session_dir/cache" "$session_dir/runtime"
-    local first=$((RANDOM % 110)) i n deadline
-    for ((i = 0; i < 110; i++)); do
-        n=$((90 + (first + i) % 110))
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        : >"$session_dir/displayfd"
-        Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -dpi 96 -nolisten tcp -noreset \
-            -displayfd 3 3>"$session_dir/displayfd" >"$session_dir/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        # Another server may take the number first: then ours ends and we go on.
-        deadline=$((SECONDS + 30))
-        until x_ready || ! kill -0 "$xvfb_pid" 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.05; done
-        x_ready && break
-        stop_pid "$xvfb_pid"
-        xvfb_pid=""
+    : >"$session_dir/displayfd"
+    Xvfb -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -dpi 96 -nolisten tcp -noreset \
+        -displayfd 3 3>"$session_dir/displayfd" >"$session_dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local deadline=$((SECONDS + WAIT_S))
+    until x_ready; do
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(tail -n 3 "$session_dir/xvfb.log")"
+        ((SECONDS < deadline)) || fail "Xvfb named no display within ${WAIT_S}s"
+        sleep 0.05
     done
-    [[ -n $xvfb_pid ]] || fail "could not start Xvfb on any display from :90 to :199 (last log: $(tail -n 3 "$session_dir/xvfb.log"))"
-    export DISPLAY=:$n XDG_CONFIG_HOME=$session_dir/config XDG_CACHE_HOME=$session_dir/cache \
+    local number
+    number=$(tr -dc 0-9 <"$session_dir/displayfd")
+    export DISPLAY=:$number XDG_CONFIG_HOME=$session_dir/config XDG_CACHE_HOME=$session_dir/cache \
         XDG_RUNTIME_DIR=$session_dir/runtime
     echo "X server on $DISPLAY; screenshots in $shots_dir"
-    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+    start_wm
+}
+
+start_wm() {
+    openbox --sm-disable >>"$session_dir/openbox.log" 2>&1 &
     wm_pid=$!
     wait_until "openbox to manage the screen" wm_ready
+}
+# stop_wm: the rest of the session runs with no window manager.
+stop_wm() {
+    stop_pid "$wm_pid"
+    wm_pid=""
+    wait_until "openbox to leave the screen" wm_gone
 }
 
 # start_program PATH: runs the program on the X server, as a person would start it.
@@ -147,8 +160,13 @@ expect_program_end() {
 # Mapped clients of the window manager, "id name" a line; a window that goes
 # away meanwhile is left out.
 visible_windows() {
-    local id name
-    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' || true); do
+    local id name ids
+    if [[ -n $wm_pid ]]; then
+        ids=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+    else
+        ids=$(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' || true)
+    fi
+    for id in $ids; do
         xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
         name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
         printf '%d %s\n' "$id" "$name"
@@ -193,18 +211,155 @@ expect_borderless_fullscreen() {
     ((${top:-0} == 0)) || fail "$what has a title bar ($top pixels)"
 }
 
+# How many atoms the window's _NET_WM_STATE holds.
+wm_state_count() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -o '_NET_WM_STATE_[A-Z_]*' | grep -c . || true; }
+
+# The functions of the window's Motif hints, as a number; empty where the
+# hints name none.
+motif_functions() {
+    local hints flags functions
+    hints=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | grep -o '0x[0-9a-f]*' | tr '\n' ' ' || true)
+    read -r flags functions _ <<<"$hints"
+    if [[ -n ${functions:-} ]] && ((flags & 1)); then echo $((functions)); fi
+}
+
+# rect_is ID X Y W H: the client area lies there ("" for X and Y: anywhere).
+rect_is() {
+    window_rect "$1" || return 1
+    last_seen="window $1 at $wx,$wy ${ww}x$wh"
+    [[ -z $2 || ($wx == "$2" && $wy == "$3") ]] && ((ww == $4 && wh == $5))
+}
+is_maximized() { [[ $(wm_state "$1") == *MAXIMIZED_VERT*MAXIMIZED_HORZ* || $(wm_state "$1") == *MAXIMIZED_HORZ*MAXIMIZED_VERT* ]]; }
+not_maximized() {
+    last_seen="$(wm_state "$1")"
+    ! is_maximized "$1" && [[ $(map_state "$1") == IsViewable ]]
+}
+
+# expect_restore ID WHAT SHOT X Y W H: the window manager restores the
+# maximized window (as a pager or openbox's maximize button does); it takes
+# its normal size (X and Y "" for anywhere), and a minimize leaves it so.
+expect_restore() {
+    local id=$1 what=$2 shot=$3 x=$4 y=$5 w=$6 h=$7
+    is_maximized "$id" || fail "$what is not maximized: $(wm_state "$id")"
+    wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz
+    wait_until "$what to leave the maximized state" not_maximized "$id"
+    wait_until "$what to take its normal size ${w}x$h${x:+ at $x,$y}" rect_is "$id" "$x" "$y" "$w" "$h"
+    grab
+    save_shot "$shot"
+    expect_minimize_undone "$id" "$what, restored"
+    not_maximized "$id" || fail "$what is maximized again after a minimize: $last_seen"
+}
+
+# maximize_again ID WHAT: maximized by the window manager, it covers the screen
+# as at start.
+maximize_again() {
+    wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz
+    wait_until "$2 to be maximized again" is_maximized "$1"
+    wait_until "$2 to cover the screen again" rect_is "$1" 0 0 "$SCREEN_W" "$SCREEN_H"
+}
+
+# expect_minimize_undone ID WHAT: a minimize (openbox's minimize button does
+# the same) is undone: the window goes away (openbox unmaps it), comes back
+# where it was, and takes the keyboard again. The window's events are logged,
+# since a quick return leaves no state to see.
+expect_minimize_undone() {
+    local id=$1 what=$2 before log xev_pid
+    window_rect "$id" || fail "$what has gone"
+    before="$wx $wy $ww $wh"
+    log=$session_dir/events-$id.log
+    : >"$log"
+    xev -id "$id" -event structure -event property >"$log" 2>&1 &
+    xev_pid=$!
+    # a property of our own shows when the log is running
+    wait_until "the event log of $what" probe_logged "$id" "$log"
+    xdotool windowminimize "$id"
+    wait_until "$what to be minimized and come back" unmapped_and_back "$id" "$log"
+    stop_pid "$xev_pid"
+    # shellcheck disable=SC2086 # before holds four numbers
+    wait_until "$what to be where it was ($before)" rect_is "$id" $before
+    expect_keyboard "$id" "$what, back from a minimize"
+}
+probe_logged() {
+    xprop -id "$1" -f _PLAY_PROBE 8s -set _PLAY_PROBE ready 2>/dev/null
+    grep -q 'atom 0x[0-9a-f]* (_PLAY_PROBE)' "$2"
+}
+unmapped_and_back() {
+    local events state
+    events=$(grep -oE '^(UnmapNotify|MapNotify)' "$2" | tr '\n' ' ')
+    state=$(xprop -id "$1" WM_STATE 2>/dev/null | grep -o 'window state: [A-Za-z]*' || true)
+    last_seen="events [${events}], ${state:-no WM_STATE}, $(map_state "$1")"
+    [[ $events == *UnmapNotify*MapNotify* && $state == *Normal && $(map_state "$1") == IsViewable ]]
+}
+
+# expect_no_drag_resize ID WHAT: openbox's resize drag (alt and the right
+# button, from near the bottom right corner) leaves the window's size alone.
+# The minimize after it is handled after the drag, so its outcome shows what
+# the drag did.
+try_drag_resize() {
+    window_rect "$1" || return 1
+    xdotool mousemove $((wx + ww - 6)) $((wy + wh - 6)) keydown alt mousedown 3 \
+        mousemove_relative -- 40 30 mousemove_relative -- 40 30 mouseup 3 keyup alt
+}
+expect_no_drag_resize() {
+    local id=$1 what=$2 before
+    window_rect "$id" || fail "$what has gone"
+    before="$wx $wy $ww $wh"
+    try_drag_resize "$id" || fail "$what has gone"
+    expect_minimize_undone "$id" "$what, after a resize drag"
+    # shellcheck disable=SC2086 # before holds four numbers
+    rect_is "$id" $before || fail "$what was resized by a drag: $last_seen, was $before"
+}
+
 # --- input -------------------------------------------------------------------
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 clicks() { xdotool mousemove "$1" "$2" click --repeat "$3" --delay "$4" 1; }
 
-# close_request ID: the window manager's close (alt+F4 in openbox), sent to
-# the window ID after making it the active one.
+# The window that holds the keyboard focus, and the one openbox calls active.
 focused_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+active_is() { [[ $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*') == "$(printf '0x%x' "$1")" ]]; }
+has_keyboard() {
+    last_seen="focus on $(xdotool getwindowfocus 2>/dev/null || echo none), active $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null)"
+    focused_is "$1" && { [[ -z $wm_pid ]] || active_is "$1"; }
+}
+# expect_keyboard ID WHAT: the window takes the keyboard by itself.
+expect_keyboard() { wait_until "$2 to take the keyboard focus" has_keyboard "$1"; }
+
+# key_to ID KEYS WHAT DONE...: KEYS typed to window ID, which holds the
+# keyboard focus, then a wait for DONE. The keys are typed again only where
+# the focus was verifiably elsewhere as they went out and came back to ID
+# with DONE not reached.
+key_to() {
+    local id=$1 keys=$2 what=$3 tries=0 after
+    shift 3
+    while :; do
+        wait_until "window $id to hold the keyboard focus" focus_or "$id" "$@"
+        "$@" && return 0
+        xdotool key "$keys"
+        after=$(xdotool getwindowfocus 2>/dev/null || true)
+        [[ $after == "$id" ]] && break
+        "$@" && return 0
+        tries=$((tries + 1))
+        ((tries < 5)) || fail "$keys never reached window $id (the focus was on $after)"
+        echo "   the focus was on $after, not window $id, as $keys went out; waiting for it to come back"
+    done
+    wait_until "$what" "$@"
+}
+focus_or() {
+    local id=$1
+    shift
+    "$@" || has_keyboard "$id"
+}
+
+# close_request ID DONE...: the window manager's close (alt+F4 in openbox),
+# typed to the window ID after making it the active one, then a wait for DONE.
 close_request() {
-    timeout 20 xdotool windowactivate --sync "$1" || fail "window $1 could not be activated"
-    wait_until "window $1 to take the keyboard focus" focused_is "$1"
-    xdotool key alt+F4
+    local id=$1
+    shift
+    if ! has_keyboard "$id"; then
+        timeout 20 xdotool windowactivate --sync "$id" || fail "window $id could not be activated"
+    fi
+    key_to "$id" alt+F4 "the close request to window $id to be answered" "$@"
 }
 
 # --- the screen --------------------------------------------------------------
