@@ -91,8 +91,9 @@ wm_gone() {
     [[ -z $id ]] || ! xwininfo -id "$id" >/dev/null 2>&1
 }
 
-# start_session SHOTS_DIR: an X server of 1280 x 800 on a display it picks
-# itself (lock files under /tmp are not seen across containers), with openbox.
+# start_session SHOTS_DIR [nowm]: an X server of 1280 x 800 on a display it picks
+# itself (lock files under /tmp are not seen across containers), with openbox
+# unless nowm is given.
 start_session() {
     shots_dir=$1
     mkdir -p "$shots_dir"
@@ -114,7 +115,7 @@ start_session() {
     export DISPLAY=:$number XDG_CONFIG_HOME=$session_dir/config XDG_CACHE_HOME=$session_dir/cache \
         XDG_RUNTIME_DIR=$session_dir/runtime
     echo "X server on $DISPLAY; screenshots in $shots_dir"
-    start_wm
+    [[ ${2:-} == nowm ]] || start_wm
 }
 
 start_wm() {
@@ -129,14 +130,14 @@ stop_wm() {
     wait_until "openbox to leave the screen" wm_gone
 }
 
-# start_program PATH: runs the program on the X server, as a person would start it.
+# start_program PATH [ARG...]: runs the program on the X server, as a person would start it.
 start_program() {
     [[ -x $1 ]] || fail "no program at $1"
     prog_runs=$((prog_runs + 1))
     prog_log=$shots_dir/program-$prog_runs.log
     prog_may_end=0
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_SCALE_FACTOR_ROUNDING_POLICY -u WAYLAND_DISPLAY \
-        QT_QPA_PLATFORM=xcb "$1" >"$prog_log" 2>&1 &
+        QT_QPA_PLATFORM=xcb "$@" >"$prog_log" 2>&1 &
     prog_pid=$!
 }
 
