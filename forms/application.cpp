@@ -40,8 +40,8 @@ bool usesXcbPlatform(const char* qpaPlatform)
     // next platform, and is left to Qt. Options follow a ':'.
     if (!qpaPlatform || !*qpaPlatform)
         return true;
-    const std::string_view spec(qpaPlatform);
-    return spec.find(';') == std::string_view::npos && spec.substr(0, spec.find(':')) == "xcb";
+    const std::string_view value(qpaPlatform);
+    return value.find(';') == std::string_view::npos && value.substr(0, value.find(':')) == "xcb";
 }
 
 std::string noDisplayMessage(const char* name, const char* display)
