@@ -124,19 +124,20 @@ inline void expectWindowStates(forms::Form* w, const QRect& normal)
     ASSERT_TRUE(w && w->isVisible());
     ASSERT_TRUE(w->isMaximized());
     const QRect maximized = w->geometry();
-    w->showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isMinimized(); }, 2000)) << "still minimized";
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->isMaximized());
-    EXPECT_EQ(w->geometry(), maximized);
+    // a minimize comes back to the state and geometry the window had
+    const auto minimizeIsUndone = [w](bool wasMaximized, const QRect& had) {
+        w->showMinimized();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isMinimized(); }, 2000)) << "still minimized";
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->isMaximized(), wasMaximized);
+        EXPECT_EQ(w->geometry(), had);
+    };
+    minimizeIsUndone(true, maximized);
     w->showNormal();
     settle();
     EXPECT_FALSE(w->isMaximized());
     EXPECT_EQ(w->geometry(), normal);
-    w->showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isMinimized(); }, 2000)) << "still minimized";
-    EXPECT_FALSE(w->isMaximized());
-    EXPECT_EQ(w->geometry(), normal);
+    minimizeIsUndone(false, normal);
     w->display();
     settle();
     EXPECT_TRUE(w->isMaximized());

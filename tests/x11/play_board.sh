@@ -269,9 +269,7 @@ show_board "in a second run"
 draw 1
 board_click "$NEW_X" "$NEW_Y"
 expect_title "after a new game in a second run"
-prog_may_end=1
-key_to "$title" alt+F4 "the program to end after alt+F4 on the title screen" prog_gone
-expect_program_end "alt+F4 on the title screen"
+expect_close_ends "$title" "the title screen"
 
 step "with no window manager: every window covers the screen and takes the keyboard; the state does not grow"
 stop_wm

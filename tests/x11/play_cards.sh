@@ -278,9 +278,7 @@ expect_fresh_cards "of a second run"
 title=""
 click $((NEW_X + NEW_W / 2)) $((NEW_Y + NEW_H / 2))
 expect_title "of a second run"
-prog_may_end=1
-key_to "$title" alt+F4 "the program to end after alt+F4 on the title screen" prog_gone
-expect_program_end "alt+F4 on the title screen"
+expect_close_ends "$title" "the title screen"
 
 step "with no window manager: every window covers the screen and takes the keyboard; the state does not grow"
 stop_wm

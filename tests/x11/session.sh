@@ -352,6 +352,13 @@ focus_or() {
     "$@" || has_keyboard "$id"
 }
 
+# expect_close_ends ID WHAT: alt+F4 on the window ends the program, with status 0.
+expect_close_ends() {
+    prog_may_end=1
+    key_to "$1" alt+F4 "the program to end after alt+F4 on $2" prog_gone
+    expect_program_end "alt+F4 on $2"
+}
+
 # close_request ID DONE...: the window manager's close (alt+F4 in openbox),
 # typed to the window ID after making it the active one, then a wait for DONE.
 close_request() {
